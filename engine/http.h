@@ -1,0 +1,80 @@
+#pragma once
+
+// The HTTP client. A request starts at once, is awaited by a routine and is aborted when it is dropped.
+// Certificates are verified, and nothing that carries a body is ever sent a second time by this layer.
+
+#include "engine/form.h"
+#include "engine/routine.h"
+
+#include <QList>
+#include <QString>
+
+#include <chrono>
+#include <memory>
+
+class QNetworkAccessManager;
+class QNetworkReply;
+
+struct Reply {
+    int status = 0; // 0: no answer came
+    QByteArray body;
+    QString error;  // empty on success
+    QString reason; // the name of the status
+
+    bool failed() const { return !error.isEmpty(); }
+    // The server answered, with a status of 400 or above.
+    bool refused() const { return status >= 400; }
+};
+
+using Headers = QList<std::pair<QByteArray, QByteArray>>;
+
+class [[nodiscard]] Request {
+public:
+    struct Awaiter : Wait {
+        explicit Awaiter(const Request *awaited);
+        Reply await_resume() const { return request->reply(); }
+        const Request *request;
+    };
+
+    // Without a network reply: a request that was refused before it was sent.
+    explicit Request(QNetworkReply *started = nullptr) : running(started) {}
+
+    bool isFinished() const;
+    Reply reply() const;
+    Awaiter operator co_await() const { return Awaiter(this); }
+
+private:
+    friend class Http;
+    struct Abort {
+        void operator()(QNetworkReply *reply) const;
+    };
+    std::unique_ptr<QNetworkReply, Abort> running;
+};
+
+// Whether an address is http or https: the only kinds that are followed when they come from outside.
+bool isWebAddress(const QString &address);
+// Encodes text from outside so that it stays within one segment of a path.
+QString pathSegment(const QString &text);
+
+class Http {
+public:
+    Http();
+    ~Http();
+
+    Request get(const QString &address, const Headers &headers = {});
+    Request post(const QString &address, const Form &form, Headers headers = {});
+    Request send(const QByteArray &method, const QString &address, const Headers &headers, const QByteArray &body);
+
+    // Holds the main thread until the request has ended; no frames run meanwhile.
+    Reply waitFor(const Request &request);
+    bool isBlocking() const { return blocking; }
+
+    int unfinishedCount() const;
+
+    // How long a request may go without progress.
+    std::chrono::milliseconds timeOut = std::chrono::seconds(30);
+
+private:
+    std::unique_ptr<QNetworkAccessManager> network;
+    bool blocking = false;
+};

@@ -1,0 +1,6 @@
+#pragma once
+
+#include "engine/platform.h"
+
+// The real devices and the platform's standard folders.
+Platform makeQtPlatform();

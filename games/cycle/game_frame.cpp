@@ -1,0 +1,27 @@
+#include "games/cycle/game_frame.h"
+
+GameFrame::GameFrame(Scene &home, Shell &app) : ShellComponent(home, app) {
+    btnOpenExit.setLayer(Layer::Exit);
+    btnOpenExit.onTap(&exit, &btnExit::actionExitSJClass);
+    btnEndClass.onTap(&exit, &btnExit::actionEndClass);
+    btnLeave.onTap(&exit, &btnExit::actionExitgame);
+}
+
+void GameFrame::showLevel(const QString &course, int number) {
+    txtLevel.setText(course + " - Level: " + QString::number(number));
+}
+
+void GameFrame::showScore(int score) {
+    txtScoreTotal.setText("Score: " + QString::number(score));
+}
+
+void GameFrame::showLoading() {
+    Panel.show();
+    loading.show();
+}
+
+void GameFrame::refuseLevel(const QString &reason) {
+    qCWarning(gameLog).noquote() << "the level cannot be played:" << reason;
+    loading.hide();
+    popUpUnplayable.open();
+}

@@ -1,0 +1,119 @@
+#include "tests/support/window_test.h"
+
+#include "ui/stage.h"
+
+#include <QDir>
+#include <QQuickWindow>
+#include <QSignalSpy>
+#include <QTest>
+
+namespace {
+
+constexpr double smallestTarget = 59.5;
+
+// The items of a Repeater have no QObject parent, so this follows the visual tree.
+void forEachItem(QQuickItem &item, const std::function<void(QQuickItem &)> &visit) {
+    visit(item);
+    for (QQuickItem *child : item.childItems()) forEachItem(*child, visit);
+}
+
+bool isA(const QQuickItem &item, const char *qmlType) {
+    for (const QMetaObject *type = item.metaObject(); type; type = type->superClass())
+        if (QByteArray(type->className()).startsWith(QByteArray(qmlType) + "_QML")) return true;
+    return false;
+}
+
+} // namespace
+
+WindowTest::WindowTest() {
+    options()->language = qEnvironmentVariable("COGTRAIN_LANG", "en");
+}
+
+WindowTest::~WindowTest() {
+    shown.reset();
+}
+
+void WindowTest::appStarted() {
+    shown = std::make_unique<AppWindow>(app->engine);
+    QObject::connect(&app->engine, &Engine::sceneStarted, shown.get(), [this] {
+        EXPECT_THAT(shown->stage().unplacedObjects(), testing::IsEmpty()) << "objects without a view";
+    });
+    const QStringList size = qEnvironmentVariable("COGTRAIN_SIZE", "1600x900").split('x');
+    window().setGeometry(0, 0, size.first().toInt(), size.last().toInt());
+    window().show();
+    window().requestActivate();
+    if (!QTest::qWaitForWindowActive(&window(), 30000)) throw std::runtime_error("the window did not open");
+}
+
+// Rows and columns place their children only when the window is drawn.
+void WindowTest::draw() {
+    QSignalSpy drawn(&window(), &QQuickWindow::afterAnimating);
+    window().update();
+    drawn.wait(30000);
+}
+
+QQuickItem &WindowTest::viewOf(const QString &name) const {
+    QQuickItem *found = nullptr;
+    forEachItem(*window().contentItem(), [&](QQuickItem &item) {
+        if (item.objectName() == name && item.isVisible()) found = &item;
+    });
+    if (!found) throw std::runtime_error("not on screen: " + name.toStdString());
+    return *found;
+}
+
+QPoint WindowTest::placeOf(const QString &name) {
+    draw();
+    const QQuickItem &view = viewOf(name);
+    return view.mapToScene(view.boundingRect().center()).toPoint();
+}
+
+void WindowTest::press(Button &button) {
+    const QString name = button.objectName();
+    const QSignalSpy tapped(&button, &Button::tapped);
+    const QPoint place = placeOf(name);
+    // Nothing is drawn between the two events, so a popup that is still easing in stays where it was found.
+    QTest::mouseClick(&window(), Qt::LeftButton, {}, place);
+    if (tapped.size() != 1) throw std::runtime_error("a click at its place did not reach " + name.toStdString());
+}
+
+void WindowTest::type(const QString &name, const QString &text) {
+    QTest::mouseClick(&window(), Qt::LeftButton, {}, placeOf(name));
+    QTest::keyClick(&window(), Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(&window(), Qt::Key_Backspace);
+    for (const char letter : text.toLatin1()) QTest::keyClick(&window(), letter);
+}
+
+void WindowTest::pressKey(Qt::Key key) {
+    QTest::keyClick(&window(), key);
+}
+
+void WindowTest::inspect(QQuickItem &item) const {
+    if (!item.isVisible()) return;
+    const std::string text = item.property("text").toString().toStdString();
+    if (item.inherits("QQuickText") && !text.empty()) {
+        const bool spills = item.property("contentWidth").toDouble() > item.width() + 2 ||
+                            item.property("contentHeight").toDouble() > item.height() + 2;
+        EXPECT_FALSE(spills || item.property("truncated").toBool()) << "does not fit: " << text;
+    }
+    const auto *object = qobject_cast<SceneObject *>(item.property("object").value<QObject *>());
+    if (!object) return;
+    const std::string name = object->objectName().toStdString();
+    EXPECT_TRUE(object->isShown()) << "on screen though hidden: " << name;
+    if (isA(item, "Tappable") && !isA(item, "BoardCell")) {
+        EXPECT_GE(std::min(item.width(), item.height()), smallestTarget) << "too small: " << name;
+        EXPECT_NE(item.property("label").toString(), "") << "without an accessible name: " << name;
+    }
+}
+
+void WindowTest::screenshot(const QString &name) {
+    SCOPED_TRACE(name.toStdString());
+    const QDir target(qEnvironmentVariable("COGTRAIN_SCREENSHOTS"));
+    const bool isWanted = qEnvironmentVariableIsSet("COGTRAIN_SCREENSHOTS");
+    draw();
+    if (isWanted) QTest::qWait(260); // popups ease in
+    draw();
+    forEachItem(*window().contentItem(), [this](QQuickItem &item) { inspect(item); });
+    if (!isWanted) return;
+    target.mkpath(".");
+    EXPECT_TRUE(window().grabWindow().save(target.filePath(name + ".png")));
+}

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "tests/support/app_test.h"
+#include "ui/app_window.h"
+
+class QQuickItem;
+
+// An AppTest in a real window. Taps are pointer events at the objects' places on screen, and typing is key
+// events, so a button that is covered, off screen or not placed fails the test, as does any QML warning.
+// The fixture's name must end in "Window": CTest runs those on a display of their own.
+//
+// COGTRAIN_SIZE (1024x768) sets the window's size, COGTRAIN_LANG the server's language, and COGTRAIN_SCREENSHOTS
+// the folder that screenshot() writes to. tools/screenshots runs every test whose name starts with "Gallery".
+class WindowTest : public AppTest {
+public:
+    WindowTest();
+    ~WindowTest() override;
+
+    void type(const QString &name, const QString &text) override;
+    void pressKey(Qt::Key key) override;
+
+    // Checks the screen for cut-off text, small targets and views that differ from their objects, and saves it.
+    void screenshot(const QString &name);
+
+    QQuickWindow &window() const { return shown->window(); }
+    // The middle of an object's view, in the window, once nothing is moving into place any more.
+    QPoint placeOf(const QString &name);
+
+protected:
+    void appStarted() override;
+    void appEnding() override { shown.reset(); }
+    void press(Button &button) override;
+
+private:
+    void draw();
+    QQuickItem &viewOf(const QString &name) const;
+    void inspect(QQuickItem &item) const;
+
+    std::unique_ptr<AppWindow> shown;
+};

@@ -1,0 +1,15 @@
+import QtQuick
+import Kit
+
+// The view of a Text.
+Caption {
+    property string name
+    property var object: Stage.find(name)
+
+    objectName: object.objectName
+    visible: object.shown
+    text: object.markup ? Stage.richText(object.text) : object.text
+    textFormat: object.markup ? Text.RichText : Text.PlainText
+    font.family: object.chineseFont ? Theme.chineseFont : Theme.font
+    Accessible.name: object.markup ? Stage.bareText(object.text) : object.text
+}
