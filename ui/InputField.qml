@@ -11,11 +11,19 @@ View {
     property string submits
     property int hints: Qt.ImhNone
     readonly property string label: object.placeholder || word
+    readonly property string text: field.displayText
 
     function focusField() { field.forceActiveFocus(); }
 
     width: 560
     height: Theme.controlHeight
+    onActiveFocusChanged: if (activeFocus) focusField()
+
+    // Qt gives a password field no accessible name, so this item speaks for it, with the masked text.
+    Accessible.role: Accessible.EditableText
+    Accessible.name: label
+    Accessible.focused: field.activeFocus
+    Accessible.ignored: !secret || !object.exposed
 
     Card {
         anchors.fill: parent
@@ -26,7 +34,7 @@ View {
 
     Caption {
         anchors.fill: parent
-        leftPadding: Theme.gap
+        leftPadding: Theme.gap + 6
         visible: field.text === "" && field.preeditText === ""
         text: root.label
         color: Theme.faintInk
@@ -66,6 +74,6 @@ View {
         Accessible.role: Accessible.EditableText
         Accessible.name: root.label
         Accessible.passwordEdit: root.secret
-        Accessible.ignored: !root.object.exposed
+        Accessible.ignored: root.secret || !root.object.exposed
     }
 }

@@ -52,6 +52,11 @@ QString AppTest::log() {
     return captured.lines.join('\n');
 }
 
+void AppTest::clearLog() {
+    const std::lock_guard lock(captured.mutex);
+    captured.lines.clear();
+}
+
 QStringList AppTest::takeCriticalLines() {
     const std::lock_guard lock(captured.mutex);
     return std::exchange(captured.critical, {});

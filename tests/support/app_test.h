@@ -68,6 +68,7 @@ public:
     QString preference(const QString &key) const { return app->engine.preferences.get(key); }
     // All that was logged, debug lines included.
     static QString log();
+    static void clearLog();
 
     QTemporaryDir folder;
     practice::Server server;

@@ -106,8 +106,9 @@ void Server::serve(const Received &request, int clientPort, httplib::Response &r
         healed.wait(lock, [this, before = healings] { return healings != before; });
     }
 
-    const Answer answer =
-        fault && fault->kind == Fault::Kind::Answer ? fault->answer : api.answer(request, address());
+    const bool isReplaced = fault && fault->kind == Fault::Kind::Answer;
+    Answer answer = isReplaced ? fault->answer : api.answer(request, address());
+    if (tampering && !isReplaced) tampering(request, answer);
     // Left unset, the status becomes 206 for a player that asks for a range.
     if (answer.status != 200) response.status = answer.status;
     if (!answer.location.isEmpty()) response.set_header("Location", answer.location.toStdString());
@@ -134,6 +135,17 @@ void Server::heal() {
     stalled = 0;
     ++healings;
     healed.notify_all();
+}
+
+void Server::tamper(std::function<void(const Received &, Answer &)> change) {
+    const std::lock_guard lock(mutex);
+    tampering = std::move(change);
+}
+
+void Server::startOver() {
+    const std::lock_guard lock(mutex);
+    requests.clear();
+    api.startOver();
 }
 
 int Server::stalledCount() {

@@ -55,6 +55,10 @@ public:
     // Ends all faults, and answers the stalled requests.
     void heal();
     int stalledCount();
+    // Lets a function change every proper answer. It runs on the server's threads, one at a time.
+    void tamper(std::function<void(const Received &, Answer &)> change);
+    // Forgets the requests, results and progress so far.
+    void startOver();
 
     std::vector<Received> received(const QString &pathPiece = {});
     // The results that counted.
@@ -79,6 +83,7 @@ private:
     std::condition_variable healed;
     Training api;
     std::vector<Injected> faults;
+    std::function<void(const Received &, Answer &)> tampering;
     std::vector<Received> requests;
     int stalled = 0;
     int healings = 0;

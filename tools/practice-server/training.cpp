@@ -33,6 +33,13 @@ QJsonArray categories() {
 
 Training::Training(Options chosen) : options(std::move(chosen)), random(options.seed) {}
 
+void Training::startOver() {
+    progress.clear();
+    levelResults.clear();
+    sessionResults.clear();
+    complaints.clear();
+}
+
 Answer Training::answer(const Received &request, const QString &host) {
     address = host;
     if (!request.path.startsWith("/api/")) return file(request.path);
@@ -190,7 +197,7 @@ Answer Training::submitLevel(int courseId, const Received &request) {
     course.isBegun = true;
     course.score += score;
     sessionScore += score;
-    if (passes && !isCompleted(courseId)) {
+    if ((passes || options.passesEveryone) && !isCompleted(courseId)) {
         ++course.level;
         ++sessionLevels;
     }

@@ -13,6 +13,7 @@ struct Options {
     int levelsPerCourse = 3;
     std::optional<int> sessionTime;
     bool requestsNewPassword = false;
+    bool passesEveryone = false;
     quint32 seed = 1;
 };
 
@@ -32,6 +33,9 @@ public:
     explicit Training(Options chosen);
 
     Answer answer(const Received &request, const QString &host);
+
+    // Forgets all progress and results; the student stays signed in.
+    void startOver();
 
     Options options;
     // Changes each level before it is sent.
