@@ -8,6 +8,7 @@ Image {
     property real sharpness: 1
 
     source: picture !== "" && width > 0 && height > 0 ? "qrc:/" + picture + ".svg" : ""
-    sourceSize: Qt.size(Math.ceil(width * sharpness * Stage.pixelRatio), Math.ceil(height * sharpness * Stage.pixelRatio))
+    sourceSize.width: Math.ceil(width * sharpness * Stage.pixelRatio)
+    sourceSize.height: Math.ceil(height * sharpness * Stage.pixelRatio)
     fillMode: Image.PreserveAspectFit
 }

@@ -69,7 +69,7 @@ View {
         }
 
         // A steady cursor, so that a waiting form is not redrawn.
-        cursorDelegate: Rectangle { width: 3; color: Theme.accent; visible: field.activeFocus }
+        cursorDelegate: Rectangle { width: 3; color: Theme.accent; visible: parent.activeFocus }
 
         Accessible.role: Accessible.EditableText
         Accessible.name: root.label

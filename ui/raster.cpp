@@ -3,8 +3,8 @@
 #include <QQuickWindow>
 #include <QSGImageNode>
 
-void Raster::setImage(const QImage &image) {
-    pixels = image;
+void Raster::setImage(const QVariant &image) {
+    pixels = image.value<QImage>();
     isNew = true;
     update();
     emit imageChanged();

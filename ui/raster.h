@@ -8,13 +8,13 @@
 class Raster : public QQuickItem {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(QImage image READ image WRITE setImage NOTIFY imageChanged)
+    Q_PROPERTY(QVariant image READ image WRITE setImage NOTIFY imageChanged)
 
 public:
     Raster() { setFlag(ItemHasContents); }
 
-    QImage image() const { return pixels; }
-    void setImage(const QImage &image);
+    QVariant image() const { return pixels; }
+    void setImage(const QVariant &image);
 
 signals:
     void imageChanged();
