@@ -45,7 +45,7 @@ Tappable {
         // A badge lies on its picture; a tick keeps to the corner, clear of the text.
         x: root.marker === "badge" ? (root.width - width) / 2 : (root.width + root.object.size.width) / 2 - width
         y: root.marker === "badge" ? (root.height - height) / 2 : Math.max(0, (root.height - root.object.size.height) / 2 - 6)
-        width: root.marker === "badge" ? 48 : 28
+        width: root.marker === "badge" ? 48 : 24
         height: width
         picture: root.isFound ? "games/memory/target-scroll/" + root.marker : ""
     }

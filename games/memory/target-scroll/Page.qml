@@ -71,6 +71,7 @@ View {
         keyNavigationEnabled: false
         boundsBehavior: Flickable.StopAtBounds
         onContentYChanged: if (moving) root.object.scrollTo(contentY - originY)
+        onOriginYChanged: root.follow()
         Component.onCompleted: model = root.grid.items
 
         delegate: Cell {

@@ -53,10 +53,24 @@ TEST_F(TargetScrollWindow, ALongGridFollowsAFingerAndHasViewsOnlyForWhatIsInSigh
     EXPECT_EQ(view().offset(), 0);
 }
 
+TEST_F(TargetScrollWindow, ANewGridOfAnotherPitchIsRewoundToItsFirstRow) {
+    startLevel(5);
+    const QPoint top = placeOf("grid[0]");
+    startLevel(4);
+    clearPage();
+    view().scrollTo(700);
+    placeOf("scrollview");
+    waitForClock("2:59");
+    placeOf("scrollview");
+    wait(1);
+    EXPECT_EQ(placeOf("grid[0]"), top);
+}
+
 TEST_F(TargetScrollWindow, Gallery) {
     for (const int number : {1, 2, 3, 4, 5, 10, 12, 15}) {
         startLevel(number);
         hit(1, 3);
+        frame();
         screenshot(QString("target-scroll-level-%1").arg(number, 2, 10, QChar('0')));
     }
     startLevel(1);
