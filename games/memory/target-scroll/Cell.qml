@@ -39,7 +39,8 @@ Tappable {
         width: root.object.size.width * root.object.scale
         height: width
         source: root.shape
-        sourceSize: Qt.size(Math.ceil(120 * Stage.pixelRatio), Math.ceil(120 * Stage.pixelRatio))
+        sourceSize.width: Math.ceil(120 * Stage.pixelRatio)
+        sourceSize.height: Math.ceil(120 * Stage.pixelRatio)
     }
     Drawing {
         // A badge lies on its picture; a tick keeps to the corner, clear of the text.
