@@ -158,6 +158,7 @@ private:
 
 std::unique_ptr<SoundDevice> makeQtSound() {
     // GStreamer would decode MP3 with libav, whose libraries alone take 35 MB of memory.
-    if (!qEnvironmentVariableIsSet("GST_PLUGIN_FEATURE_RANK")) qputenv("GST_PLUGIN_FEATURE_RANK", "mpg123audiodec:MAX");
+    if (!qEnvironmentVariableIsSet("GST_PLUGIN_FEATURE_RANK"))
+        qputenv("GST_PLUGIN_FEATURE_RANK", "mpg123audiodec:MAX");
     return std::make_unique<QtSound>();
 }

@@ -19,6 +19,6 @@ QString SessionClock::text() const {
 }
 
 QString clockText(int minutes, float seconds) {
-    const int whole = static_cast<int>(seconds);
+    const int whole = std::min(static_cast<int>(seconds), 59);
     return QString::number(minutes) + (whole <= 9 ? ":0" : ":") + QString::number(whole);
 }
