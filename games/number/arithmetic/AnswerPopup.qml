@@ -1,11 +1,11 @@
 import QtQuick
 import Kit
 
-// The keypad. It stands at the right, so that the grid stays in sight.
+// The keypad. It stands at the right, so that the grid and the instruction stay in sight.
 PopupCard {
     name: "popupInputText"
     anchors.horizontalCenterOffset: 566
-    anchors.verticalCenterOffset: 48
+    anchors.verticalCenterOffset: 90
     width: 436
 
     Column {
@@ -33,10 +33,10 @@ PopupCard {
         Board {
             name: "keys"
             width: parent.width
-            height: 398
+            height: 334
             delegate: BoardKey {}
 
-            PushButton { name: "btnclear"; anchors { right: parent.right; bottom: parent.bottom } width: 112; height: 92; size: 24; word: Words.clear; quiet: true }
+            PushButton { name: "btnclear"; anchors { right: parent.right; bottom: parent.bottom } width: 112; height: 76; size: 24; word: Words.clear; quiet: true }
         }
         ButtonRow {
             spacing: 10

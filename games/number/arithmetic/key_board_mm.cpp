@@ -5,7 +5,7 @@
 namespace arithmetic {
 
 KeyBoardMM::KeyBoardMM(SceneObject &parent, Input &field)
-    : txtFiled(field), keys(parent, "keys", {.count = 3, .cellSize = {112, 92}, .spacing = {10, 10}}),
+    : txtFiled(field), keys(parent, "keys", {.count = 3, .cellSize = {112, 76}, .spacing = {10, 10}}),
       btnclear(parent, "btnclear") {
     for (const QString number : {"1", "2", "3", "4", "5", "6", "7", "8", "9", "", "0"}) {
         Button &key = keys.add();
