@@ -3,6 +3,7 @@
 // The outside world, behind one narrow interface each: implemented on Qt in engine/qt/ and for tests in
 // tests/support/.
 
+#include "engine/camera.h"
 #include "engine/random.h"
 #include "engine/sound.h"
 
@@ -23,6 +24,7 @@ struct Platform {
     QString preferencesFile;
     QString dataFolder;
     QString clipFolder;
+    std::unique_ptr<CameraDevices> cameras;
     std::unique_ptr<Random> random;
     std::unique_ptr<System> system;
     std::unique_ptr<SoundDevice> sound;

@@ -1,5 +1,6 @@
 #include "engine/qt/qt_platform.h"
 
+#include "engine/qt/qt_camera.h"
 #include "engine/qt/qt_sound.h"
 
 #include <QCoreApplication>
@@ -34,6 +35,7 @@ Platform makeQtPlatform() {
         QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation) + "/preferences.json";
     platform.dataFolder = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
     platform.clipFolder = QCoreApplication::applicationDirPath() + "/clips";
+    platform.cameras = makeQtCameras();
     platform.random = std::make_unique<SeededRandom>(QRandomGenerator::system()->generate());
     platform.system = std::make_unique<QtSystem>();
     platform.sound = makeQtSound();

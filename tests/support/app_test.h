@@ -3,6 +3,7 @@
 #include "app/application.h"
 #include "engine/grid.h"
 #include "tests/support/matchers.h"
+#include "tests/support/test_camera.h"
 #include "tests/support/test_devices.h"
 #include "tools/practice-server/server.h"
 
@@ -72,6 +73,7 @@ public:
     QTemporaryDir folder;
     practice::Server server;
     std::unique_ptr<Application> app;
+    TestCameras *cameras = nullptr;
     TestRandom *random = nullptr;
     TestSystem *system = nullptr;
     TestSound *sound = nullptr;
