@@ -5,6 +5,7 @@
 
 #include "engine/random.h"
 #include "engine/sound.h"
+#include "engine/video.h"
 
 #include <QString>
 
@@ -26,4 +27,5 @@ struct Platform {
     std::unique_ptr<Random> random;
     std::unique_ptr<System> system;
     std::unique_ptr<SoundDevice> sound;
+    std::unique_ptr<VideoDevice> video;
 };

@@ -1,6 +1,7 @@
 #include "engine/qt/qt_platform.h"
 
 #include "engine/qt/qt_sound.h"
+#include "engine/qt/qt_video.h"
 
 #include <QCoreApplication>
 #include <QDesktopServices>
@@ -37,5 +38,6 @@ Platform makeQtPlatform() {
     platform.random = std::make_unique<SeededRandom>(QRandomGenerator::system()->generate());
     platform.system = std::make_unique<QtSystem>();
     platform.sound = makeQtSound();
+    platform.video = makeQtVideo();
     return platform;
 }

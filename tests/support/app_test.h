@@ -4,6 +4,7 @@
 #include "engine/grid.h"
 #include "tests/support/matchers.h"
 #include "tests/support/test_devices.h"
+#include "tests/support/test_video.h"
 #include "tools/practice-server/server.h"
 
 #include <QTemporaryDir>
@@ -75,6 +76,7 @@ public:
     TestRandom *random = nullptr;
     TestSystem *system = nullptr;
     TestSound *sound = nullptr;
+    TestVideo *video = nullptr;
 
 protected:
     virtual void appStarted() {}
