@@ -6,6 +6,7 @@
 #include "engine/camera.h"
 #include "engine/random.h"
 #include "engine/sound.h"
+#include "engine/video.h"
 
 #include <QString>
 
@@ -28,4 +29,5 @@ struct Platform {
     std::unique_ptr<Random> random;
     std::unique_ptr<System> system;
     std::unique_ptr<SoundDevice> sound;
+    std::unique_ptr<VideoDevice> video;
 };

@@ -2,6 +2,7 @@
 
 #include "engine/qt/qt_camera.h"
 #include "engine/qt/qt_sound.h"
+#include "engine/qt/qt_video.h"
 
 #include <QCoreApplication>
 #include <QDesktopServices>
@@ -39,5 +40,6 @@ Platform makeQtPlatform() {
     platform.random = std::make_unique<SeededRandom>(QRandomGenerator::system()->generate());
     platform.system = std::make_unique<QtSystem>();
     platform.sound = makeQtSound();
+    platform.video = makeQtVideo();
     return platform;
 }

@@ -66,6 +66,7 @@ Platform AppTest::makePlatform() {
     platform.random.reset(random = new TestRandom(1));
     platform.system.reset(system = new TestSystem);
     platform.sound.reset(sound = new TestSound);
+    platform.video.reset(video = new TestVideo);
     return platform;
 }
 

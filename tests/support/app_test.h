@@ -5,6 +5,7 @@
 #include "tests/support/matchers.h"
 #include "tests/support/test_camera.h"
 #include "tests/support/test_devices.h"
+#include "tests/support/test_video.h"
 #include "tools/practice-server/server.h"
 
 #include <QTemporaryDir>
@@ -77,6 +78,7 @@ public:
     TestRandom *random = nullptr;
     TestSystem *system = nullptr;
     TestSound *sound = nullptr;
+    TestVideo *video = nullptr;
 
 protected:
     virtual void appStarted() {}
