@@ -251,6 +251,17 @@ TEST_F(PhotoTask, TheSubgameListsResumeRouteOpensIt) {
     EXPECT_THAT(server.lastLevelForm(), HasFields({{"subgame_course_id", "203"}}));
 }
 
+TEST_F(PhotoTask, ThePracticeServerRefusesAnUploadThatIsNoPng) {
+    openGame("photo-task");
+    Form form;
+    form.add("subgame_course_id", 101).add("course_level_id", 1001);
+    form.addFile("image", "\x89PNG cut short", "newPhoto.jpg", "image/png");
+    form.add("option", 1).add("session_log_id", 0).add("new_session", true);
+    const auto post = app->shell.server.submitLv(11, 1, form);
+    settle();
+    EXPECT_THAT(std::exchange(server.training()->complaints, {}), ElementsAre("The image is no PNG"));
+}
+
 TEST_F(PhotoTask, ALevelWithoutAPromptIsRefusedAndStopsTheClock) {
     options()->sessionTime = 5;
     startPlaying();

@@ -171,6 +171,7 @@ TEST_F(RatedMotion, ACompletedCourseLeadsIntoTheNextWithASessionOfItsOwn) {
                                                               {"session_log_id", "501"},
                                                               {"completed", "false"}})));
     EXPECT_EQ(text("txtLevel") + ' ' + text("txtInstruction"), "Basic - Level 2 How.");
+    EXPECT_THAT(text("txtLevelUp"), HasText("You are now in"));
     beginNextLevel();
     EXPECT_EQ(text("txtInstruction"), "What.");
     EXPECT_FALSE(isShown("btnOpenFilePDF"));
