@@ -3,8 +3,10 @@
 // The outside world, behind one narrow interface each: implemented on Qt in engine/qt/ and for tests in
 // tests/support/.
 
+#include "engine/camera.h"
 #include "engine/random.h"
 #include "engine/sound.h"
+#include "engine/video.h"
 
 #include <QString>
 
@@ -23,7 +25,9 @@ struct Platform {
     QString preferencesFile;
     QString dataFolder;
     QString clipFolder;
+    std::unique_ptr<CameraDevices> cameras;
     std::unique_ptr<Random> random;
     std::unique_ptr<System> system;
     std::unique_ptr<SoundDevice> sound;
+    std::unique_ptr<VideoDevice> video;
 };

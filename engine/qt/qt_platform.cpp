@@ -1,6 +1,8 @@
 #include "engine/qt/qt_platform.h"
 
+#include "engine/qt/qt_camera.h"
 #include "engine/qt/qt_sound.h"
+#include "engine/qt/qt_video.h"
 
 #include <QCoreApplication>
 #include <QDesktopServices>
@@ -34,8 +36,10 @@ Platform makeQtPlatform() {
         QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation) + "/preferences.json";
     platform.dataFolder = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
     platform.clipFolder = QCoreApplication::applicationDirPath() + "/clips";
+    platform.cameras = makeQtCameras();
     platform.random = std::make_unique<SeededRandom>(QRandomGenerator::system()->generate());
     platform.system = std::make_unique<QtSystem>();
     platform.sound = makeQtSound();
+    platform.video = makeQtVideo();
     return platform;
 }

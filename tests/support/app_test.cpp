@@ -67,9 +67,11 @@ Platform AppTest::makePlatform() {
     platform.preferencesFile = folder.filePath("preferences.json");
     platform.dataFolder = folder.filePath("data");
     platform.clipFolder = QCoreApplication::applicationDirPath() + "/../clips";
+    platform.cameras.reset(cameras = new TestCameras);
     platform.random.reset(random = new TestRandom(1));
     platform.system.reset(system = new TestSystem);
     platform.sound.reset(sound = new TestSound);
+    platform.video.reset(video = new TestVideo);
     return platform;
 }
 

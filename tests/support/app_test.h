@@ -3,7 +3,9 @@
 #include "app/application.h"
 #include "engine/grid.h"
 #include "tests/support/matchers.h"
+#include "tests/support/test_camera.h"
 #include "tests/support/test_devices.h"
+#include "tests/support/test_video.h"
 #include "tools/practice-server/server.h"
 
 #include <QTemporaryDir>
@@ -73,9 +75,11 @@ public:
     QTemporaryDir folder;
     practice::Server server;
     std::unique_ptr<Application> app;
+    TestCameras *cameras = nullptr;
     TestRandom *random = nullptr;
     TestSystem *system = nullptr;
     TestSound *sound = nullptr;
+    TestVideo *video = nullptr;
 
 protected:
     virtual void appStarted() {}

@@ -1,0 +1,5 @@
+#pragma once
+
+#include "engine/camera.h"
+
+std::unique_ptr<CameraDevices> makeQtCameras();

@@ -1,0 +1,98 @@
+#include "engine/qt/qt_video.h"
+
+#include "engine/log.h"
+
+#include <QAudioDevice>
+#include <QAudioOutput>
+#include <QMediaDevices>
+#include <QMediaPlayer>
+#include <QTimer>
+#include <QUrl>
+#include <QVideoFrame>
+#include <QVideoSink>
+
+namespace {
+
+using namespace std::chrono_literals;
+
+class QtPlayback : public Playback {
+public:
+    explicit QtPlayback(const QString &address) {
+        QObject::connect(&sink, &QVideoSink::videoFrameChanged, &watchdog,
+                         [this](const QVideoFrame &frame) { receive(frame); });
+        QObject::connect(&player, &QMediaPlayer::errorOccurred, &watchdog, [this] { fail(player.errorString()); });
+        QObject::connect(&player, &QMediaPlayer::mediaStatusChanged, &watchdog, [this](auto reached) {
+            if (reached == QMediaPlayer::EndOfMedia) reachEnd();
+        });
+        // A server that never answers makes the player neither play nor fail.
+        watchdog.setSingleShot(true);
+        QObject::connect(&watchdog, &QTimer::timeout, &watchdog, [this] { fail("no picture came in time"); });
+
+        player.setVideoSink(&sink);
+        if (!QMediaDevices::defaultAudioOutput().isNull()) player.setAudioOutput(&loudspeaker.emplace());
+        player.setSource(QUrl(address));
+    }
+
+    void play() override {
+        if (isOver() || std::exchange(isRunning, true)) return;
+        watchdog.start(30s);
+        player.play();
+    }
+
+    void pause() override {
+        if (isOver() || !std::exchange(isRunning, false)) return;
+        watchdog.stop();
+        player.pause();
+    }
+
+    void setLooping(bool on) override { player.setLoops(on ? QMediaPlayer::Infinite : QMediaPlayer::Once); }
+    Status status() const override { return current; }
+
+    QImage takeFrame() override {
+        const QVideoFrame frame = std::exchange(newest, {});
+        return frame.isValid() ? frame.toImage() : QImage();
+    }
+
+private:
+    bool isOver() const { return current == Status::Ended || current == Status::Failed; }
+
+    void receive(const QVideoFrame &frame) {
+        if (isOver() || !frame.isValid()) return;
+        newest = frame;
+        current = Status::Showing;
+        if (isRunning) watchdog.start();
+    }
+
+    void reachEnd() {
+        if (current == Status::Loading) return fail("it holds no picture");
+        if (current == Status::Showing && player.loops() == QMediaPlayer::Once) current = Status::Ended;
+    }
+
+    void fail(const QString &reason) {
+        if (isOver()) return;
+        qCInfo(engineLog).noquote() << "video:" << reason;
+        current = Status::Failed;
+    }
+
+    Status current = Status::Loading;
+    bool isRunning = false;
+    QVideoSink sink;
+    std::optional<QAudioOutput> loudspeaker;
+    QMediaPlayer player;
+    QVideoFrame newest;
+    // Last, so that the connections end before anything that they touch.
+    QTimer watchdog;
+};
+
+class QtVideo : public VideoDevice {
+public:
+    std::unique_ptr<Playback> open(const QString &address) override {
+        return std::make_unique<QtPlayback>(address);
+    }
+};
+
+} // namespace
+
+std::unique_ptr<VideoDevice> makeQtVideo() {
+    return std::make_unique<QtVideo>();
+}

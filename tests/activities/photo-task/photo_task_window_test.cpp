@@ -1,0 +1,51 @@
+#include "tests/activities/photo-task/player.h"
+#include "tests/support/window_test.h"
+
+using namespace testing;
+
+namespace {
+
+using PhotoTaskWindow = PhotoTaskPlayer<WindowTest>;
+
+TEST_F(PhotoTaskWindow, APhotoATrainerAndANextCourse) {
+    options()->levelsPerCourse = 1;
+    startPlaying();
+    takePhoto();
+    tap("txtOption2");
+    submit();
+    tap("btnNextCourse");
+    signInTrainer();
+    tap("txtOption3");
+    submit();
+    tap("btnDoneSession");
+    tap("btnEndClass");
+
+    EXPECT_EQ(sceneIndex(), scenes::gameList);
+    EXPECT_THAT(server.levelForms(), ElementsAre(HasFields({{"option", "2"}}), HasFields({{"option", "3"}})));
+}
+
+TEST_F(PhotoTaskWindow, Gallery) {
+    options()->firstLevel = 13;
+    for (int subgame = 3; subgame >= 0; --subgame) {
+        openGame("photo-task", 0, subgame);
+        screenshot(QString("photo-task-prompt-%1").arg(subgame + 1));
+    }
+    cameras->pictures[0] = object<Picture>("image").image();
+    tap("btnStart");
+    wait(1);
+    screenshot("photo-task-go");
+    tap("btnStart");
+    screenshot("photo-task-trainer");
+    tap("btnSkip");
+    screenshot("photo-task-camera");
+    tap("btnCapture");
+    screenshot("photo-task-photo");
+    tap("btnNextOption");
+    screenshot("photo-task-options");
+    tap("btnBackPopUpOtion");
+    cameras->isAllowed = false;
+    tap("btnCapture");
+    screenshot("photo-task-no-camera");
+}
+
+} // namespace
