@@ -1,0 +1,24 @@
+import QtQuick
+import Kit
+
+// A colour of a legend.
+BoardCell {
+    id: root
+
+    required property int index
+    property bool numbered: false
+
+    Accessible.role: Accessible.Graphic
+
+    Token { object: root.object }
+    Card {
+        visible: root.numbered
+        x: -2
+        y: -8
+        width: 38
+        height: 32
+        radius: 12
+
+        Caption { anchors.fill: parent; text: root.index + 1; size: 22; bold: true; silent: true }
+    }
+}
