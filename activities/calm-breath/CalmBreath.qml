@@ -1,0 +1,45 @@
+import QtQuick
+import Kit
+import "../../games/cycle"
+
+GameFrame {
+    bar: MainButton { name: "btnStart" }
+
+    Item {
+        anchors.centerIn: parent
+        width: height * 16 / 9
+        height: parent.height
+
+        // What the student looks at before Start, and throughout when there is no video.
+        Drawing { anchors.fill: parent; picture: "activities/calm-breath/lake" }
+        PictureView { name: "screen"; anchors.fill: parent }
+    }
+
+    PopupCard {
+        id: grades
+
+        name: "popUpOption"
+        width: 1200
+
+        Paragraph { name: "txtTitleOption"; size: 42; bold: true }
+        Column {
+            spacing: 16
+
+            Repeater {
+                model: 4
+
+                ToggleRow {
+                    required property int index
+
+                    name: "txtOption" + (index + 1)
+                    width: grades.width - 96
+                }
+            }
+        }
+        ButtonRow { PushButton { name: "btnOptionChoice" } }
+    }
+
+    SessionPopup {
+        data: Label { name: "txtLevelPopup"; x: 48; y: 36; width: 260; height: 60; bold: true; color: Theme.accent; horizontalAlignment: Text.AlignLeft }
+    }
+}
