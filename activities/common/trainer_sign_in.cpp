@@ -18,6 +18,7 @@ void TrainerSignIn::showLabels(const QString &language) {
 void TrainerSignIn::close() {
     stop(std::exchange(request, RoutineId::None));
     btnLogin.setInteractable(true);
+    txtpassword.setText({}); // or the student could sign in as the trainer on the next level
     popUpTrainerLogin.close();
 }
 
