@@ -3,6 +3,7 @@
 // The outside world, behind one narrow interface each: implemented on Qt in engine/qt/ and for tests in
 // tests/support/.
 
+#include "engine/microphone.h"
 #include "engine/random.h"
 #include "engine/sound.h"
 
@@ -26,4 +27,5 @@ struct Platform {
     std::unique_ptr<Random> random;
     std::unique_ptr<System> system;
     std::unique_ptr<SoundDevice> sound;
+    std::unique_ptr<Microphone> microphone;
 };

@@ -1,5 +1,6 @@
 #include "engine/qt/qt_platform.h"
 
+#include "engine/qt/qt_microphone.h"
 #include "engine/qt/qt_sound.h"
 
 #include <QCoreApplication>
@@ -37,5 +38,6 @@ Platform makeQtPlatform() {
     platform.random = std::make_unique<SeededRandom>(QRandomGenerator::system()->generate());
     platform.system = std::make_unique<QtSystem>();
     platform.sound = makeQtSound();
+    platform.microphone = makeQtMicrophone();
     return platform;
 }

@@ -70,6 +70,7 @@ Platform AppTest::makePlatform() {
     platform.random.reset(random = new TestRandom(1));
     platform.system.reset(system = new TestSystem);
     platform.sound.reset(sound = new TestSound);
+    platform.microphone.reset(microphone = new TestMicrophone);
     return platform;
 }
 

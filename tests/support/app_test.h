@@ -4,6 +4,7 @@
 #include "engine/grid.h"
 #include "tests/support/matchers.h"
 #include "tests/support/test_devices.h"
+#include "tests/support/test_microphone.h"
 #include "tools/practice-server/server.h"
 
 #include <QTemporaryDir>
@@ -76,6 +77,7 @@ public:
     TestRandom *random = nullptr;
     TestSystem *system = nullptr;
     TestSound *sound = nullptr;
+    TestMicrophone *microphone = nullptr;
 
 protected:
     virtual void appStarted() {}
