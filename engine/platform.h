@@ -4,6 +4,7 @@
 // tests/support/.
 
 #include "engine/camera.h"
+#include "engine/microphone.h"
 #include "engine/random.h"
 #include "engine/sound.h"
 #include "engine/video.h"
@@ -30,4 +31,5 @@ struct Platform {
     std::unique_ptr<System> system;
     std::unique_ptr<SoundDevice> sound;
     std::unique_ptr<VideoDevice> video;
+    std::unique_ptr<Microphone> microphone;
 };

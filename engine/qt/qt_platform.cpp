@@ -1,6 +1,7 @@
 #include "engine/qt/qt_platform.h"
 
 #include "engine/qt/qt_camera.h"
+#include "engine/qt/qt_microphone.h"
 #include "engine/qt/qt_sound.h"
 #include "engine/qt/qt_video.h"
 
@@ -41,5 +42,6 @@ Platform makeQtPlatform() {
     platform.system = std::make_unique<QtSystem>();
     platform.sound = makeQtSound();
     platform.video = makeQtVideo();
+    platform.microphone = makeQtMicrophone();
     return platform;
 }

@@ -72,6 +72,7 @@ Platform AppTest::makePlatform() {
     platform.system.reset(system = new TestSystem);
     platform.sound.reset(sound = new TestSound);
     platform.video.reset(video = new TestVideo);
+    platform.microphone.reset(microphone = new TestMicrophone);
     return platform;
 }
 

@@ -5,6 +5,7 @@
 #include "tests/support/matchers.h"
 #include "tests/support/test_camera.h"
 #include "tests/support/test_devices.h"
+#include "tests/support/test_microphone.h"
 #include "tests/support/test_video.h"
 #include "tools/practice-server/server.h"
 
@@ -80,6 +81,7 @@ public:
     TestSystem *system = nullptr;
     TestSound *sound = nullptr;
     TestVideo *video = nullptr;
+    TestMicrophone *microphone = nullptr;
 
 protected:
     virtual void appStarted() {}

@@ -1,0 +1,84 @@
+#include "games/memory/hue-grid/grid_views.h"
+
+#include "games/memory/hue-grid/sizes.h"
+
+namespace hue_grid {
+namespace {
+
+constexpr float debounce = 0.2F;
+
+} // namespace
+
+ESGrild::ESGrild(Scene &home, SceneObject &parent, Place own, QStringList &shared)
+    : Component(home), grildView(parent, QString("grid%1").arg(own + 1)), place(own), arrayAnswerChoice(shared) {
+    grildView.hide();
+}
+
+void ESGrild::Reset(const APIServer::DataLevelES &level, const APIServer::DataRoundES &round,
+                    const TapFlags &takesTaps) {
+    const std::optional<Content> content = contentOf(place, level, round);
+    grildView.clear();
+    grildView.setVisible(content.has_value());
+    if (!content) return;
+
+    colours = level.colours;
+    const double side = cellSide(place, level, round);
+    grildView.setLayout({.count = level.y, .cellSize = {side, side}});
+    grildView.setLook("border", level.grid_lines == 1);
+    grildView.setLook("takesTaps", takesTaps[place]);
+    for (const auto &row : round.grids[content->grid]) {
+        for (const APIServer::dataGirdsES &data : row) {
+            Button &cell = grildView.add();
+            const QString key = QString::number(data.x) + QString::number(data.y);
+            cell.setLook("colour", content->isBlank ? QString() : shownColour(data.colour));
+            cell.setInteractable(takesTaps[place]);
+            cell.onTap([this, key, &cell] { actionAnswer(key, cell); });
+        }
+    }
+}
+
+void ESGrild::update(float dt) {
+    if (!isClicked) return;
+    timeClick -= dt;
+    isClicked = timeClick >= 0;
+}
+
+void ESGrild::actionAnswer(const QString &cell, Button &btnTouch) {
+    if (!Step || isClicked) return;
+    btnTouch.setLook("colour", advanceColour(arrayAnswerChoice, cell, colours));
+    isClicked = true;
+    timeClick = debounce;
+}
+
+GridViews::GridViews(Scene &scene) : panelGrid1(scene, "panelGrid1") {
+    for (int place = Grid1; place < PlaceCount; ++place)
+        views.emplace_back(scene, panelGrid1, static_cast<Place>(place), arrayAnswerChoice);
+}
+
+void GridViews::show(const APIServer::DataLevelES &level, const APIServer::DataRoundES &round,
+                     const TapFlags &takesTaps) {
+    arrayAnswerChoice.clear();
+    std::vector<Grid *> shown;
+    for (ESGrild &view : views) {
+        view.Reset(level, round, takesTaps);
+        if (view.grildView.isVisible()) shown.push_back(&view.grildView);
+    }
+
+    const auto [columns, side, spacing] = arrangementOf(level, round);
+    const int count = static_cast<int>(shown.size());
+    const int rows = (count + columns - 1) / columns;
+    const QSizeF pitch = QSizeF(side, side) + spacing;
+    for (int index = 0; index < count; ++index) {
+        const int row = index / columns;
+        shown[index]->setPosition(
+            {(index % columns - (columns - 1) / 2.0) * pitch.width(), ((rows - 1) / 2.0 - row) * pitch.height()});
+    }
+    panelGrid1.setSize(QSizeF(columns * pitch.width(), rows * pitch.height()) - spacing);
+    panelGrid1.setLook("side", side);
+}
+
+void GridViews::startPlay() {
+    for (ESGrild &view : views) view.Step = true;
+}
+
+} // namespace hue_grid
