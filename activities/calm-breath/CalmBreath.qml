@@ -10,8 +10,12 @@ GameFrame {
         width: height * 16 / 9
         height: parent.height
 
-        // What the student looks at before Start, and throughout when there is no video.
-        Drawing { anchors.fill: parent; picture: "activities/calm-breath/lake" }
+        View {
+            name: "still"
+            anchors.fill: parent
+
+            Drawing { anchors.fill: parent; picture: "activities/calm-breath/lake" }
+        }
         PictureView { name: "screen"; anchors.fill: parent }
     }
 

@@ -36,6 +36,7 @@ void PlaygameBellyB::start() {
 
 // The countdown ends nothing: the instructions' timeline does.
 void PlaygameBellyB::update(float dt) {
+    still.setVisible(screen.image().isNull());
     if (step == Step::Standing) return;
     time += dt;
     clock.tick(dt);

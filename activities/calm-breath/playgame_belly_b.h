@@ -58,6 +58,7 @@ private:
     calm_breath::GradePopup grade{scene, game_lang};
 
     Button btnStart{scene, "btnStart"};
+    SceneObject still{scene, "still"}; // in place of the video, while there is none
     Picture screen{scene, "screen"};
     VideoPlayer mediaPlayer{scene, screen};
 

@@ -80,13 +80,24 @@ TEST_F(CalmBreathDevices, ThePlayerReportsPlayingTheEndAndFailures) {
     }
 }
 
+TEST_F(CalmBreathDevices, AStreamThatNeverAnswersDoesNotHoldTheStudent) {
+    openWithRealVideo();
+    server.inject("playlist.m3u8", Fault::stall());
+    tap("btnStart");
+    ASSERT_TRUE(comesTrue([this] { return server.stalledCount() == 1; }));
+    tap("btnExit");
+    tap("btnExitGame");
+    EXPECT_EQ(sceneIndex(), scenes::courseList);
+}
+
 TEST_F(CalmBreathDevices, TheLongestRecordingIsDecodedWhole) {
     openGame("calm-breath");
     QFile file(app->engine.platform.clipFolder + "/calm-breath/clipBackgroup.mp3");
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     const std::unique_ptr<SoundDevice> device = makeQtSound();
     const std::unique_ptr<Decoding> decoding = device->decode(file.readAll());
-    ASSERT_TRUE(QTest::qWaitFor([&] { return decoding->samples().has_value(); }, 120000));
+    // The decoder hands over a few buffers for each turn of the event loop, so this must not sleep between turns.
+    while (!decoding->samples()) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
     EXPECT_NEAR((Clip{{}, *decoding->samples()}.length()), 460, 1);
 }
 

@@ -191,7 +191,7 @@ TEST_F(CalmBreath, AStreamThatFailsIsNotTriedAgain) {
     video->opensAs = Playback::Status::Failed;
     EXPECT_EQ(runToTheEnd(), 460);
     EXPECT_THAT(video->opened, SizeIs(1));
-    EXPECT_TRUE(object<Picture>("screen").image().isNull());
+    EXPECT_TRUE(isShown("still"));
 }
 
 TEST_F(CalmBreath, AnUnknownTypeKeepsTheLastVideoAndAMissingEntryEndsIt) {
