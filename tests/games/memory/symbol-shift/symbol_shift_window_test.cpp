@@ -37,8 +37,6 @@ TEST_F(SymbolShiftWindow, ClearReplayALevelAndANextCourse) {
 
 TEST_F(SymbolShiftWindow, Gallery) {
     showSymbols(1, 0);
-    winLevel();
-    screenshot("symbol-shift-level-up");
     showSymbols(4, 1);
     showSymbols(7, 2);
     showSymbols(15, 3);
@@ -52,6 +50,9 @@ TEST_F(SymbolShiftWindow, Gallery) {
     tap("btnNext");
     tap("btnStopGame");
     screenshot("symbol-shift-same-level");
+    tap("btnNextLevel");
+    winLevel();
+    screenshot("symbol-shift-level-up");
 }
 
 } // namespace
