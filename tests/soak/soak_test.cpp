@@ -7,6 +7,7 @@
 #include "tests/support/app_test.h"
 
 #include <QDirIterator>
+#include <QRegularExpression>
 
 #include <iostream>
 
@@ -69,6 +70,13 @@ public:
         std::vector<Button *> buttons = waysOn();
         const auto isItem = [](const Button *button) { return button->objectName().endsWith(']'); };
         if (chance(3) && !std::ranges::all_of(buttons, isItem)) std::erase_if(buttons, isItem);
+        // Half the time the student heads for a result.
+        const auto isAside = [](const Button *button) {
+            static const QRegularExpression onward("start|submit|login|next|option|btnPerformance",
+                                                   QRegularExpression::CaseInsensitiveOption);
+            return !button->objectName().contains(onward);
+        };
+        if (chance(2) && !std::ranges::all_of(buttons, isAside)) std::erase_if(buttons, isAside);
         if (buttons.empty()) return;
         Button &button = *dice.pick(buttons);
         const QString name = button.objectName();
@@ -80,15 +88,21 @@ public:
         if (chance(5)) button.tap();
     }
 
+    // Mostly what is asked for, or a sign-in would never be passed.
+    void typeSomething() {
+        for (Input *input : exposed<Input>()) {
+            const bool isPassword = input->objectName().contains("pass", Qt::CaseInsensitive);
+            input->edit(chance(6)    ? dice.pick(std::array{"", "101", "-1", "ş %1"})
+                        : isPassword ? typedPassword
+                                     : "50");
+        }
+    }
+
     void act() {
         const int roll = dice.range(0, 100);
-        if (roll < 62) {
+        if (roll < 68) {
+            if (chance(2)) typeSomething();
             tapSomething();
-        } else if (roll < 68) {
-            for (Input *input : exposed<Input>())
-                input->edit(chance(4) ? dice.pick(std::array{"", "101", "-1", "ş %1"})
-                            : input->objectName().contains("pass", Qt::CaseInsensitive) ? typedPassword
-                                                                                        : "50");
         } else if (roll < 72) {
             pressKey(chance(2) ? Qt::Key_P : Qt::Key_S);
         } else if (roll < 74) {
