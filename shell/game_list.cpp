@@ -9,6 +9,7 @@ constexpr int offeredGameId = 11;
 }
 
 void Games::start() {
+    btnBack.setLayer(Layer::Exit); // also while a silent server keeps the spinner up
     btnBack.onTap(&exit, &btnExit::actionExitGame);
     run(loadList());
 }

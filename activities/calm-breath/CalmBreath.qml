@@ -20,13 +20,13 @@ GameFrame {
     }
 
     PopupCard {
-        id: grades
 
         name: "popUpOption"
         width: 1200
 
         Paragraph { name: "txtTitleOption"; size: 42; bold: true }
         Column {
+            width: parent.width
             spacing: 16
 
             Repeater {
@@ -36,7 +36,7 @@ GameFrame {
                     required property int index
 
                     name: "txtOption" + (index + 1)
-                    width: grades.width - 96
+                    width: parent.width
                 }
             }
         }

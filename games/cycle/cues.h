@@ -18,4 +18,11 @@ constexpr Phrase completeYourAnswer{.en = u"Attention, Please complete your answ
                                     .tr = u"Dikkat, cevabınızı tamamlayın.",
                                     .zh = u"注意，请填写你的答案."};
 
+// Markup for the level popup; %1 is the level's number.
+constexpr Phrase sameLevel{.en = u"Sorry! You are still in \n<color=red>Level %1</color>",
+                           .zh = u"<size=30>对不起，您仍然处于 \n<color=red> %1 等级</color> </size>"};
+constexpr Phrase newLevel{.en = u"<size=30>Level Up!</size> \nYou are now in \n <color=red>Level %1</color> ",
+                          .tr = u"<size=30>SEVİYE ATLAMA!</size> \nŞuanki seviyeniz \n <color=red> %1</color> ",
+                          .zh = u"<size=35>升级</size> \n现在你在第 \n<color=red> <size=30>%1 级</size></color> "};
+
 } // namespace cues

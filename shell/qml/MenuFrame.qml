@@ -13,7 +13,16 @@ Item {
     anchors.fill: parent
 
     data: [
-        PushButton { id: back; name: "btnBack"; x: Theme.margin; y: 28; width: 260; size: 30; word: root.backWord; quiet: true },
+        Floating {
+            id: back
+            name: "btnBack"
+            x: Theme.margin
+            y: 28
+            width: 260
+            height: Theme.controlHeight
+
+            PushButton { name: "btnBack"; anchors.fill: parent; size: 30; word: root.backWord; quiet: true }
+        },
         Item {
             id: heading
             anchors.horizontalCenter: parent.horizontalCenter

@@ -52,6 +52,15 @@ TEST_F(Menus, AFailedRequestLeavesTheScreenUsable) {
     }
 }
 
+TEST_F(Menus, ASilentServerDoesNotKeepTheStudentOnTheGameList) {
+    signIn();
+    server.inject("disabled", Fault::stall());
+    tap("list[0]");
+    EXPECT_TRUE(isShown("loading"));
+    tap("btnBack");
+    EXPECT_EQ(sceneIndex(), scenes::signIn);
+}
+
 TEST_F(Menus, CoursesAreLaidOutByTheirNumberAndCompletedOnesAreInert) {
     signIn();
     tap("list[0]");

@@ -42,8 +42,8 @@ public:
             results += std::ssize(server.levelForms()) + std::ssize(server.sessionForms());
             server.startOver();
         }
-        std::cout << visits << " visits, " << taps << " taps, " << retries << " retries, " << results
-                  << " results\n";
+        std::cout << UnitTest::GetInstance()->current_test_info()->name() << ": " << visits << " visits, " << taps
+                  << " taps, " << retries << " retries, " << results << " results\n";
     }
 
     bool chance(int oneIn) { return dice.range(0, oneIn) == 0; }
@@ -237,10 +237,9 @@ public:
     }
 
     void leave() {
-        if (isInGame()) {
-            tap("btnExit");
-            tap("btnExitGame");
-        }
+        // A press that waited for a post may leave the game first.
+        for (const char *button : {"btnExit", "btnExitGame"})
+            if (isInGame()) tap(button);
         heal();
         settle();
         EXPECT_LE(sceneIndex(), scenes::courseList);

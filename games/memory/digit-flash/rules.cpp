@@ -31,9 +31,11 @@ QPoint drawPlace(Random &random) {
 QString faultOf(const APIServer::DataLevelTK &level, float timing) {
     if (level.rounds.empty()) return "it has no rounds";
     if (timing <= 0) return "its numbers have no time to show";
-    for (const APIServer::DataRoundsTK &round : level.rounds)
+    for (const APIServer::DataRoundsTK &round : level.rounds) {
         if (round.no_items < 1 || round.no_items > mostSlots)
             return QString("a round has %1 slots").arg(round.no_items);
+        if (round.items.empty() || round.answer.isEmpty()) return "a round has no numbers or no answer";
+    }
     return {};
 }
 

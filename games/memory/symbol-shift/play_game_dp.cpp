@@ -266,8 +266,9 @@ void PlayGameDP::applyLevelReply(APIServer::DataJsonDP reply) {
 
 void PlayGameDP::announceLevel(int played) {
     if (!enterLevel()) return;
-    levelPopup.txtLevelUp.setMarkup(symbol_shift::levelMessage(played, level().number, game_lang));
-    levelPopup.popUpLevelup.setLook("same", played == level().number);
+    const bool isSame = played == level().number;
+    levelPopup.txtLevelUp.setMarkup(say(isSame ? cues::sameLevel : cues::newLevel).arg(level().number));
+    levelPopup.popUpLevelup.setLook("same", isSame);
     levelPopup.popUpLevelup.open();
     // Two at once make the fanfare louder.
     const Clip cliplevelUp = engine.clip(cues::cliplevelUp);

@@ -68,16 +68,6 @@ QString soundInstruction(const QString &strAudio) {
     return "symbol-shift/" + clips.value(strAudio.toLower(), "clipMoveThe");
 }
 
-QString levelMessage(int played, int next, const QString &game_lang) {
-    constexpr Phrase same{.en = u"Sorry! You are still in \n<color=red>Level %1</color>",
-                          .zh = u"<size=30>对不起，您仍然处于 \n<color=red> %1 等级</color> </size>"};
-    constexpr Phrase changed{.en = u"<size=30>Level Up!</size> \nYou are now in \n <color=red>Level %1</color> ",
-                             .tr = u"<size=30>SEVİYE ATLAMA!</size> \nŞuanki seviyeniz \n <color=red> %1</color> ",
-                             .zh =
-                                 u"<size=35>升级</size> \n现在你在第 \n<color=red> <size=30>%1 级</size></color> "};
-    return (next == played ? same : changed).in(game_lang).arg(next);
-}
-
 QString faultOf(const APIServer::DataLevelDP &level) {
     if (level.rounds.size() <= firstRound) return "it has no rounds to play";
     if (level.time_of_positions <= 0) return "its symbols have no time to show";

@@ -54,9 +54,6 @@ int cellSide(size_t rows);
 // The clip of a word key. An unknown key says "move the".
 QString soundInstruction(const QString &strAudio);
 
-// The level popup's markup.
-QString levelMessage(int played, int next, const QString &game_lang);
-
 // Why a level cannot be played; empty if it can.
 QString faultOf(const APIServer::DataLevelDP &level);
 

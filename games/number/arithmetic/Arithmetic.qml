@@ -1,6 +1,7 @@
 import QtQuick
 import Kit
 import "../../cycle"
+import "../common"
 
 GameFrame {
     id: root
@@ -9,13 +10,7 @@ GameFrame {
     readonly property string skip: Words.say("Skip", "Atla", "跳过")
 
     bar: [
-        Card {
-            width: 380
-            height: parent.height
-
-            Caption { x: 24; width: 190; height: parent.height; size: Theme.smallText; color: Theme.faintInk; horizontalAlignment: Text.AlignLeft; text: Words.say("Session time", "Oturum süresi", "训练时间") }
-            Label { name: "txtSessionTime"; x: 216; width: 140; height: parent.height; size: 38; bold: true; horizontalAlignment: Text.AlignRight }
-        },
+        SessionTime { name: "txtSessionTime" },
         MainButton { name: "btnStart" },
         PushButton { name: "btnSkip"; anchors.right: parent.right; word: root.skip; quiet: true }
     ]

@@ -1,6 +1,7 @@
 import QtQuick
 import Kit
 import "../../cycle"
+import "../common"
 
 GameFrame {
     bar: [
@@ -10,13 +11,7 @@ GameFrame {
 
             MainButton { name: "btnStart" }
         },
-        Card {
-            width: 320
-            height: parent.height
-
-            Caption { x: 20; width: 140; height: parent.height; size: Theme.smallText; color: Theme.faintInk; text: Words.say("Session", "Oturum", "训练时间") }
-            Label { name: "txtTimeSession"; x: 160; width: 140; height: parent.height; size: 38; bold: true }
-        }
+        SessionTime { name: "txtTimeSession" }
     ]
 
     // The board reaches down into the bar, which is free once Start is gone.

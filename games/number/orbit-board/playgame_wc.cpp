@@ -1,5 +1,7 @@
 #include "games/number/orbit-board/playgame_wc.h"
 
+#include "games/cycle/cues.h"
+
 #include <cmath>
 
 using orbit_board::Outcome;
@@ -10,12 +12,6 @@ constexpr auto configurationPath = "/game/json/orbit-board/JsonFileGameWCV4_6.js
 constexpr int pointsPerAnswer = 10;
 constexpr double speedRotate = 5; // degrees per second
 
-constexpr Phrase stayText{.en = u"Sorry! You are still in \n<color=red>Level %1</color>",
-                          .zh = u"<size=30>对不起，您仍然处于 \n<color=red> %1 等级</color> </size>"};
-constexpr Phrase levelUpText{.en = u"<size=30>Level Up!</size> \nYou are now in \n <color=red>Level %1</color> ",
-                             .tr = u"<size=30>SEVİYE ATLAMA!</size> \nŞuanki seviyeniz \n <color=red> %1</color> ",
-                             .zh =
-                                 u"<size=35>升级</size> \n现在你在第 \n<color=red> <size=30>%1 级</size></color> "};
 constexpr Phrase orderOnCircle{.en = u"Keep to the order: start at the top and go clockwise.",
                                .tr = u"Sırayı izle: en üstten başla ve saat yönünde ilerle.",
                                .zh = u"请按顺序：从最上面开始，顺时针进行。"};
@@ -198,7 +194,7 @@ void PlaygameWC::applyLevelReply(APIServer::DataJsonSVWC reply) {
 
 void PlaygameWC::announceLevel() {
     const bool stays = level == indexLevel();
-    levelPopup.txtLevelUp.setMarkup(say(stays ? stayText : levelUpText).arg(indexLevel()));
+    levelPopup.txtLevelUp.setMarkup(say(stays ? cues::sameLevel : cues::newLevel).arg(indexLevel()));
     levelPopup.popUpLevelup.setLook("same", stays);
     levelPopup.popUpLevelup.open();
 }

@@ -153,9 +153,12 @@ TEST_F(DigitFlash, EveryPracticeLevelCanBeWon) {
 }
 
 TEST_F(DigitFlash, ALevelThatCannotBePlayedIsRefusedAndNotPosted) {
-    for (const char *json :
-         {R"({"timing": 1, "rounds": []})", R"({"timing": 1, "rounds": [{"no_items": -1}]})",
-          R"({"timing": 1, "rounds": [{"no_items": 1}, {"no_items": 8}]})", R"({"rounds": [{"no_items": 1}]})"}) {
+    for (
+        const char *json :
+        {R"({"timing": 1, "rounds": []})", R"({"timing": 1, "rounds": [{"no_items": -1}]})",
+         R"({"timing": 1, "rounds": [{"no_items": 1, "items": [1], "answer": 1}, {"no_items": 8, "items": [1], "answer": 1}]})",
+         R"({"timing": 1, "rounds": [{"no_items": 1}]})",
+         R"({"rounds": [{"no_items": 1, "items": [1], "answer": 1}]})"}) {
         editLevels([=](QJsonObject &level) { level = QJsonDocument::fromJson(json).object(); });
         openGame("digit-flash");
         EXPECT_FALSE(canTap("btnstart") || canTap("btnStopGame")) << json;
