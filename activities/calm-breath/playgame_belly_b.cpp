@@ -30,7 +30,7 @@ void PlaygameBellyB::start() {
     frame.txtLevel.setText(level().course + " - Level " + QString::number(level().number));
     frame.txtScoreTotal.hide();
 
-    state.beginVisit();
+    state.beginVisit(CourseState::LogId::Kept);
     run(fetchConfiguration());
 }
 

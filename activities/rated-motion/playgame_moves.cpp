@@ -22,6 +22,7 @@ void PlaygameMoves::start() {
 
     trainer.showLabels("en");
     session.speakEnglish();
+    frame.alert.btnClose.setText("Close");
     session.btnDone.setText("Done");
     levelPopup.btnNextLevel.setText("Next");
 
@@ -94,11 +95,10 @@ void PlaygameMoves::applyLevelReply(APIServer::DataJsonMoves reply) {
 
     const bool completed = state.coursesMoves.completed;
     submitSessionWEB(completed);
+    if (!completed && enterLevel()) announceLevel(progress);
     if (completed || isManual()) {
         session.btnNextCourse.setText(state.coursesMoves.next_course && !isManual() ? "Next course" : "Continue");
         session.open();
-    } else if (enterLevel()) {
-        announceLevel(progress);
     }
 }
 

@@ -105,6 +105,14 @@ public:
     QtSound() {
         loudspeaker.moveToThread(&thread);
         thread.start(QThread::TimeCriticalPriority);
+        // Reaching the sound server and loading the decoder take a moment the first time (seconds, on a new
+        // device). That is better spent on the sign-in screen than in a game.
+        warmUp.setSingleShot(true);
+        warmUp.callOnTimeout([] {
+            QMediaDevices::defaultAudioOutput();
+            const QAudioDecoder decoder;
+        });
+        warmUp.start(500ms);
     }
 
     ~QtSound() override {
@@ -148,6 +156,7 @@ public:
 private:
     template <class Work> void post(Work work) { QMetaObject::invokeMethod(&loudspeaker, std::move(work)); }
 
+    QTimer warmUp;
     QThread thread;
     Loudspeaker loudspeaker;
     int openChannels = 0;

@@ -48,17 +48,14 @@ public:
     void setLooping(bool on) override { player.setLoops(on ? QMediaPlayer::Infinite : QMediaPlayer::Once); }
     Status status() const override { return current; }
 
-    QImage takeFrame() override {
-        const QVideoFrame frame = std::exchange(newest, {});
-        return frame.isValid() ? frame.toImage() : QImage();
-    }
+    QImage takeFrame() override { return std::exchange(newest, {}); }
 
 private:
     bool isOver() const { return current == Status::Ended || current == Status::Failed; }
 
     void receive(const QVideoFrame &frame) {
         if (isOver() || !frame.isValid()) return;
-        newest = frame;
+        newest = frame.toImage();
         current = Status::Showing;
         if (isRunning) watchdog.start();
     }
@@ -79,7 +76,7 @@ private:
     QVideoSink sink;
     std::optional<QAudioOutput> loudspeaker;
     QMediaPlayer player;
-    QVideoFrame newest;
+    QImage newest;
     // Last, so that the connections end before anything that they touch.
     QTimer watchdog;
 };

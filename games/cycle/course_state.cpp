@@ -2,9 +2,9 @@
 
 #include <limits>
 
-void CourseState::beginVisit() {
+void CourseState::beginVisit(LogId first) {
     beginCourse();
-    session_log_id = 0;
+    if (first == LogId::Zero) session_log_id = 0;
     score = scoredefault;
 }
 

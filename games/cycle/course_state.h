@@ -19,8 +19,11 @@ struct CourseState {
         return true;
     }
 
+    // In some games the first result of a visit carries the log id of the last reply of the visit before.
+    enum class LogId { Zero, Kept };
+
     // At a scene's start: drops whatever an earlier visit left. The completion flag is each game's own affair.
-    void beginVisit();
+    void beginVisit(LogId first = LogId::Zero);
     // At a next course's reply. The total carries on.
     void beginCourse();
     // At a level reply: the server now has the level's points.

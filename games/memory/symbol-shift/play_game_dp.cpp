@@ -40,7 +40,7 @@ void PlayGameDP::start() {
         if (results.isBusy()) step = Step::Idle;
     });
 
-    state.beginVisit();
+    state.beginVisit(CourseState::LogId::Kept);
     state.isComplete = false;
     frame.showScore(state.score);
     clock.set(state.sessionTime);
@@ -98,7 +98,7 @@ void PlayGameDP::beginRound() {
     configGame();
     step = Step::LeadIn;
     btnstart.setInteractable(false);
-    audioSource.stop(); // after Replay the reminder would talk over a word, or over itself
+    if (isReplay) audioSource.stop(); // the reminder would talk over a word, or over itself
     if (hearsReminder(game_lang)) audioSource.playOneShot(clipRemember);
 }
 

@@ -53,10 +53,7 @@ void Content::start() {
     txtTextCongratulation.setText(say(texts::congratulation));
     btnSubmitInput.setText(say(words::submit));
 
-    // In these games the session's log id lasts from visit to visit.
-    const int session_log_id = state.session_log_id;
-    state.beginVisit();
-    state.session_log_id = session_log_id;
+    state.beginVisit(CourseState::LogId::Kept);
     frame.showScore(state.score);
     sessionClock.set(state.sessionTime);
     txtSessionTime.setText(sessionClock.text());

@@ -38,9 +38,7 @@ void PlaygameWC::start() {
     session.btnNextCourse.hide();
     btnStart.setText(say(words::start));
 
-    // Not beginVisit(): the first result goes under the log id of this game's last reply.
-    state.beginCourse();
-    state.score = state.scoredefault;
+    state.beginVisit(CourseState::LogId::Kept);
     sessionClock.set(state.sessionTime);
     txtTimeSession.setText(sessionClock.text());
     loadStreamingAsset();
