@@ -1,5 +1,6 @@
 #include "engine/form.h"
 
+#include <QList>
 #include <QUuid>
 
 #include <algorithm>

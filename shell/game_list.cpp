@@ -10,7 +10,8 @@ constexpr int offeredGameId = 11;
 
 void Games::start() {
     btnBack.setLayer(Layer::Exit); // also while a silent server keeps the spinner up
-    btnBack.onTap(&exit, &btnExit::actionExitGame);
+    // Not actionExitGame: until the list has arrived, "isQV" would send the student to the other edition's menu.
+    btnBack.onTap([this] { engine.loadScene(scenes::signIn); });
     run(loadList());
 }
 

@@ -27,5 +27,4 @@ private:
     RotationLoading spinner{scene, loading, "imgLoading"};
     Alert alert{scene};
     ProfileUser profile{scene};
-    btnExit exit{scene, shell};
 };

@@ -1,10 +1,19 @@
 #include "games/cycle/game_frame.h"
 
+#include "games/cycle/result_poster.h"
+
 GameFrame::GameFrame(Scene &home, Shell &app) : ShellComponent(home, app) {
     btnOpenExit.setLayer(Layer::Exit);
     btnOpenExit.onTap(&exit, &btnExit::actionExitSJClass);
     btnEndClass.onTap(&exit, &btnExit::actionEndClass);
     btnLeave.onTap(&exit, &btnExit::actionExitgame);
+}
+
+// The way out is always open, but it says when taking it would cost a result.
+void GameFrame::update(float /*dt*/) {
+    if (!exitPopup.popUpExitGame.isShown()) return;
+    const auto *results = scene.component<ResultPoster>();
+    exitPopup.popUpExitGame.setLook("unsent", results && results->holdsResult());
 }
 
 void GameFrame::showLevel(const QString &course, int number) {

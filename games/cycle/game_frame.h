@@ -35,6 +35,8 @@ public:
     btnExit exit{scene, shell, exitPopup, btnExit::Leaves::ToCourseList, &popUpEndClass};
 
 private:
+    void update(float dt) override;
+
     RotationLoading spinner{scene, loading, "imgLoading"};
     Button btnOpenExit{scene, "btnExit"};
     Popup popUpUnplayable{scene, "popUpUnplayable", Layer::Alert};

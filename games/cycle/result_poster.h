@@ -27,7 +27,7 @@ public:
 
     // Fetches a configuration file, with the same probe, popup and retry as a result.
     template <class File> void fetchFile(const QString &address, Handler<File> handler) {
-        begin({[this, address] { return download(address); }, readerFor(std::move(handler)), {}});
+        begin({[this, address] { return download(address); }, readerFor(std::move(handler)), {}, false});
     }
 
     // Asks for the next course. On success it becomes `coursesId` and the handler runs; a failure is only
@@ -41,6 +41,10 @@ public:
     void afterPost(std::function<void()> action);
 
     bool isBusy() const { return phase != Phase::Free; }
+    // Leaving the scene now would lose a result.
+    bool holdsResult() const {
+        return (phase == Phase::Sending || phase == Phase::AwaitingRetry) && pending.isResult;
+    }
 
     CheckConnectInterNet checkConnect{scene, shell};
 
@@ -52,6 +56,7 @@ private:
         std::function<Task<APIServer::Submitted>()> send;
         Reader read;
         OwnRetry ownRetry;
+        bool isResult = true;
     };
 
     enum class Phase { Free, Sending, AwaitingRetry, Choosing };

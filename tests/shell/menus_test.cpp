@@ -57,6 +57,7 @@ TEST_F(Menus, ASilentServerDoesNotKeepTheStudentOnTheGameList) {
     server.inject("disabled", Fault::stall());
     tap("list[0]");
     EXPECT_TRUE(isShown("loading"));
+    app->engine.preferences.set("isQV", "");
     tap("btnBack");
     EXPECT_EQ(sceneIndex(), scenes::signIn);
 }

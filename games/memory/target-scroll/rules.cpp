@@ -21,7 +21,7 @@ QString lastOf(const DataGridsCC &cell, const QStringList &known) {
 
 QString clusterText(const DataGridsCC &cell) {
     QString text;
-    for (auto entry = cell.item.rbegin(); entry != cell.item.rend(); ++entry) text += *entry + "  ";
+    for (const QString &entry : cell.item) text.prepend(entry + "  ");
     return text;
 }
 

@@ -227,6 +227,7 @@ TEST_F(ToneChain, AnAbandonedLevelUpIsNotSentByTheNextVisit) {
     server.inject("submit-level", Fault::status(500));
     winLevel();
     tap("btnExit");
+    EXPECT_TRUE(object("popUpExitGame").look()["unsent"].toBool());
     tap("btnExitGame");
 
     tap("list[0]");

@@ -65,6 +65,9 @@ TEST_F(ToneChainWindow, GalleryOfTheCycle) {
     server.inject("heath-check", Fault::status(503), practice::Server::always);
     winLevel();
     screenshot("cycle-connection-lost");
+    tap("btnExit");
+    screenshot("cycle-exit-unsent");
+    tap("btnCancel");
     server.heal();
     settle();
     screenshot("cycle-connection-back");
