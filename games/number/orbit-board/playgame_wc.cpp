@@ -113,7 +113,7 @@ void PlaygameWC::actionLevelUp() {
 
 void PlaygameWC::resetRound() {
     totalIndex = 0;
-    round.emplace(*configuration(), state.indexColor, engine.random());
+    round.emplace(*configuration(), engine.random());
     board.beginLevel(*round);
     levelClock.set(static_cast<int>(std::lrint(round->level.timeRound)));
     showClocks();

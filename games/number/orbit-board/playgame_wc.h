@@ -11,8 +11,6 @@ class PlaygameWC : public ShellComponent {
 public:
     struct State : CourseState {
         APIServer::DataJsonSVWC dataRoundSV;
-        // The colour last chosen or targeted. No level resets it.
-        int indexColor = 0;
     };
 
     using ShellComponent::ShellComponent;

@@ -13,8 +13,9 @@ constexpr int noColour = 16;
 
 } // namespace
 
-Round::Round(APIServer::DataLevelWC configuration, int &chosenColour, Random &source)
-    : level(std::move(configuration)), type(roundType(level.type)), random(source), indexColor(chosenColour) {
+Round::Round(APIServer::DataLevelWC configuration, Random &source)
+    : level(std::move(configuration)), type(roundType(level.type)), random(source),
+      indexColor(colourAfterRightAnswer) {
     changeColor();
 }
 

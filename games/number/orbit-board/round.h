@@ -11,9 +11,8 @@ enum class Outcome { Nothing, Right, Wrong, OutOfTurn };
 // The play of one level, apart from the screen: its boards, what the student has picked, and the answer rules.
 class Round {
 public:
-    // Deals the first board of a level without a fault. `chosenColour` is the colour last chosen or targeted,
-    // which is handed on from level to level.
-    Round(APIServer::DataLevelWC configuration, int &chosenColour, Random &source);
+    // Deals the first board of a level without a fault.
+    Round(APIServer::DataLevelWC configuration, Random &source);
 
     // A tap on a position of the board.
     Outcome actionColour(int position);
@@ -62,7 +61,7 @@ private:
     void takeAwayTarget(int position);
 
     Random &random;
-    int &indexColor;
+    int indexColor; // the colour last chosen or targeted
 
     int boards = 0;
     Values arrayColor;

@@ -210,7 +210,11 @@ void TestGenerator::actionNextLevel() {
     showCourse();
     showInstruction();
     frame.Panel.hide();
-    playInstruction();
+    // In a next course the dots may have come and gone behind the popup.
+    if (viewClock.isOver())
+        GenerateDots();
+    else
+        playInstruction();
 }
 
 void TestGenerator::submitSessionWEB(bool completed) {

@@ -14,7 +14,7 @@ APIServer::DataLevelWC levelOf(const QString &type, int numberDot, int rangeColo
 class OrbitRound : public Test {
 public:
     void deal(const QString &type, int numberDot = 8, int rangeColor = 2) {
-        round.emplace(levelOf(type, numberDot, rangeColor), indexColor, random);
+        round.emplace(levelOf(type, numberDot, rangeColor), random);
     }
     int placeOf(int value) const {
         return static_cast<int>(std::ranges::find(round->board(), value) - round->board().begin());
@@ -34,7 +34,6 @@ public:
     }
 
     SeededRandom random{1};
-    int indexColor = 0;
     std::optional<Round> round;
 };
 

@@ -142,6 +142,16 @@ TEST_F(QuantitySense, ANextCourseRunsOnTheTimeThatIsLeftEvenBehindItsPopup) {
                 ElementsAre(HasFields({{"completed", "true"}}), HasFields({{"completed", "false"}})));
 }
 
+TEST_F(QuantitySense, DotsThatWentBehindTheNextCoursesPopupAreDrawnAnew) {
+    options()->levelsPerCourse = 1;
+    startLevel(1);
+    answerRight(9);
+    tap("btnNextCourse");
+    wait(10);
+    tap("btnNextLevel");
+    EXPECT_GT(dotsIn("showDot1"), 0);
+}
+
 TEST_F(QuantitySense, TimeRunningOutOverAnAnswerPostsItOnceThoughThePostFails) {
     options()->sessionTime = 2;
     startLevel(1);
