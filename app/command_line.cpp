@@ -86,7 +86,9 @@ std::variant<Settings, Farewell> readSettings(const QStringList &arguments, cons
         parser.addOption({known.name, known.description, known.field == &Settings::appId ? "ID" : "URL"});
 
     if (!parser.parse(arguments)) return refusal(parser.errorText());
-    if (parser.isSet("help")) return Farewell{parser.helpText().trimmed()};
+    // With no application object yet, the parser cannot name the program in its usage line by itself.
+    if (parser.isSet("help"))
+        return Farewell{parser.helpText().trimmed().replace("<executable_name>", arguments.value(0, "cogtrain"))};
     if (parser.isSet("version")) return Farewell{"cogtrain " + applicationVersion()};
     if (!parser.positionalArguments().isEmpty())
         return refusal("unexpected argument \"" + parser.positionalArguments().first() + '"');

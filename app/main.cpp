@@ -12,25 +12,28 @@
 
 namespace {
 
-// Without a window, so that --help and a bad setting are answered where there is no display.
-std::variant<Settings, Farewell> startingSettings(int argc, char **argv) {
-    const QCoreApplication console(argc, argv);
-    return readSettings(QCoreApplication::arguments(),
-                        QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation) + "/cogtrain.ini");
+QStringList argumentsOf(int argc, char **argv) {
+    QStringList arguments;
+    for (int index = 0; index < argc; ++index) arguments << QString::fromLocal8Bit(argv[index]);
+    return arguments;
 }
 
 } // namespace
 
+// The settings are read before any application object exists, so that --help and a bad setting are answered where
+// there is no display. There is only ever one application object: destroying one would also remove what Qt Quick
+// installed when it was loaded, such as the accessibility of its windows.
 int main(int argc, char **argv) {
     QCoreApplication::setApplicationName("cogtrain");
-    const std::variant<Settings, Farewell> settings = startingSettings(argc, argv);
+    const std::variant<Settings, Farewell> settings =
+        readSettings(argumentsOf(argc, argv),
+                     QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation) + "/cogtrain.ini");
     if (const auto *farewell = std::get_if<Farewell>(&settings)) {
         (farewell->exitCode == 0 ? std::cout : std::cerr) << farewell->message.toStdString() << '\n';
         return farewell->exitCode;
     }
 
     const QGuiApplication qt(argc, argv);
-    QCoreApplication::setApplicationName("cogtrain");
     Application application(makeQtPlatform(), *std::get_if<Settings>(&settings));
     const AppWindow window(application.engine);
     const FrameLoop frames(application.engine);

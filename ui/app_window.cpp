@@ -1,6 +1,7 @@
 #include "ui/app_window.h"
 
 #include "engine/engine.h"
+#include "ui/accessible_items.h"
 #include "ui/stage.h"
 
 #include <QQmlComponent>
@@ -11,6 +12,7 @@
 Q_IMPORT_QML_PLUGIN(KitPlugin)
 
 AppWindow::AppWindow(Engine &shown) : engine(shown), qml(std::make_unique<QQmlEngine>()) {
+    installAccessibleItems();
     qml->addImportPath("qrc:/");
     QQmlComponent component(qml.get(), QUrl("qrc:/Kit/MainWindow.qml"));
     quickWindow.reset(qobject_cast<QQuickWindow *>(component.create()));

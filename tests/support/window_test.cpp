@@ -2,6 +2,7 @@
 
 #include "ui/stage.h"
 
+#include <QAccessible>
 #include <QDir>
 #include <QQuickWindow>
 #include <QSignalSpy>
@@ -21,6 +22,29 @@ bool isA(const QQuickItem &item, const char *qmlType) {
     for (const QMetaObject *type = item.metaObject(); type; type = type->superClass())
         if (QByteArray(type->className()).startsWith(QByteArray(qmlType) + "_QML")) return true;
     return false;
+}
+
+// Tells what assistive tools are told of each item that they are offered, and what is on the screen instead.
+void compareWithScreen(QAccessibleInterface &node, const QQuickWindow &window) {
+    for (int index = 0; index < node.childCount(); ++index) {
+        QAccessibleInterface *child = node.child(index);
+        if (!child) continue;
+        auto *item = qobject_cast<QQuickItem *>(child->object());
+        if (item && item->isVisible() && item->opacity() > 0) {
+            const std::string name = child->text(QAccessible::Name).toStdString();
+            const QRect drawn = item->mapRectToScene(QRectF(0, 0, item->width(), item->height()))
+                                    .translated(window.mapToGlobal(QPoint(0, 0)))
+                                    .toAlignedRect();
+            EXPECT_EQ(child->rect(), drawn) << "reported elsewhere than drawn: " << name;
+
+            const auto *button = qobject_cast<Button *>(item->property("object").value<QObject *>());
+            const bool takesTaps = item->isEnabled() && (!button || button->isInteractable());
+            if (child->role() == QAccessible::Button && !child->state().disabled) {
+                EXPECT_TRUE(takesTaps) << "offered as a button that takes presses, but takes none: " << name;
+            }
+        }
+        compareWithScreen(*child, window);
+    }
 }
 
 } // namespace
@@ -113,6 +137,10 @@ void WindowTest::screenshot(const QString &name) {
     if (isWanted) QTest::qWait(260); // popups ease in
     draw();
     forEachItem(*window().contentItem(), [this](QQuickItem &item) { inspect(item); });
+    if (QAccessibleInterface *root = QAccessible::queryAccessibleInterface(&window()))
+        compareWithScreen(*root, window());
+    else
+        ADD_FAILURE() << "the window is not offered to assistive tools";
     if (!isWanted) return;
     target.mkpath(".");
     EXPECT_TRUE(window().grabWindow().save(target.filePath(name + ".png")));
