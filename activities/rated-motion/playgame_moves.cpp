@@ -45,9 +45,7 @@ bool PlaygameMoves::enterLevel() {
 
     const QString fault = rated_motion::faultOf(level());
     if (fault.isEmpty()) return true;
-    // The way out must not drop the session of the level before.
-    frame.loading.show();
-    results.afterPost([this, fault] { frame.refuseLevel(fault); });
+    frame.refuseLevel(fault);
     return false;
 }
 

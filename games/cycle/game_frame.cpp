@@ -29,8 +29,15 @@ void GameFrame::showLoading() {
     loading.show();
 }
 
+// Leaving before the session's post has been answered would lose the time that was played.
 void GameFrame::refuseLevel(const QString &reason) {
     qCWarning(gameLog).noquote() << "the level cannot be played:" << reason;
-    loading.hide();
-    popUpUnplayable.open();
+    const auto offerWayOut = [this] {
+        loading.hide();
+        popUpUnplayable.open();
+    };
+    auto *results = scene.component<ResultPoster>();
+    if (!results) return offerWayOut();
+    loading.show();
+    results->endOpenSession(offerWayOut);
 }

@@ -16,7 +16,8 @@ public:
     void showScore(int score);
     // Shows `Panel` and `loading`.
     void showLoading();
-    // Tells the student that the level could not be loaded, with a button that leaves, and the log why.
+    // Tells the student that the level could not be loaded, with a button that leaves, and the log why. A session
+    // that a level reply has opened is posted first, as not completed.
     void refuseLevel(const QString &reason);
 
     Text txtLevel{scene, "txtLevel"};

@@ -8,7 +8,18 @@ ResultPoster::ResultPoster(Scene &home, Shell &app, CourseState &played, Probing
 void ResultPoster::postSession(const Form &form, Handler<APIServer::SubmitSession> handler) {
     begin({[this, form] { return server.submitSS(course.gameId, course.subGameId, form); },
            readerFor(std::move(handler)),
-           {}});
+           {},
+           Kind::Session});
+}
+
+// The session's figures are not shown: the student only has the way out. The action waits for a post under way
+// first, which may be that same session.
+void ResultPoster::endOpenSession(std::function<void()> action) {
+    afterPost([this, action = std::move(action)] {
+        if (openLevelId)
+            postSession(course.sessionForm(*openLevelId, false), [](const APIServer::SubmitSession &) {});
+        afterPost(action);
+    });
 }
 
 void ResultPoster::afterPost(std::function<void()> action) {
@@ -25,6 +36,7 @@ void ResultPoster::update(float /*dt*/) {
 
 void ResultPoster::begin(Post post) {
     if (isBusy()) return;
+    if (post.kind == Kind::Session) openLevelId.reset();
     pending = std::move(post);
     run(attempt());
 }
@@ -88,5 +100,6 @@ Routine ResultPoster::choose(int courseId, Reader read) {
         co_return;
     }
     course.coursesId = courseId;
+    openLevelId.reset();
     apply();
 }

@@ -18,16 +18,24 @@ public:
 
     ResultPoster(Scene &home, Shell &app, CourseState &played, Probing when);
 
+    // A level reply opens a session on the server, which stays open until a session is posted.
     template <class LevelReply>
     void postLevel(const Form &form, Handler<LevelReply> handler, OwnRetry ownRetry = {}) {
+        Handler<LevelReply> opening = [this, handler = std::move(handler)](LevelReply reply) {
+            openLevelId = reply.level.id;
+            handler(std::move(reply));
+        };
         begin({[this, form] { return server.submitLv(course.gameId, course.subGameId, form); },
-               readerFor(std::move(handler)), std::move(ownRetry)});
+               readerFor(std::move(opening)), std::move(ownRetry), Kind::Level});
     }
     void postSession(const Form &form, Handler<APIServer::SubmitSession> handler);
+    // For a level that cannot be played: posts the open session, if there is one, as not completed, and runs the
+    // action once that post has been answered. Before the first level reply of a course there is none.
+    void endOpenSession(std::function<void()> action);
 
     // Fetches a configuration file, with the same probe, popup and retry as a result.
     template <class File> void fetchFile(const QString &address, Handler<File> handler) {
-        begin({[this, address] { return download(address); }, readerFor(std::move(handler)), {}, false});
+        begin({[this, address] { return download(address); }, readerFor(std::move(handler)), {}, Kind::File});
     }
 
     // Asks for the next course. On success it becomes `coursesId` and the handler runs; a failure is only
@@ -43,7 +51,7 @@ public:
     bool isBusy() const { return phase != Phase::Free; }
     // Leaving the scene now would lose a result.
     bool holdsResult() const {
-        return (phase == Phase::Sending || phase == Phase::AwaitingRetry) && pending.isResult;
+        return (phase == Phase::Sending || phase == Phase::AwaitingRetry) && pending.kind != Kind::File;
     }
 
     CheckConnectInterNet checkConnect{scene, shell};
@@ -52,11 +60,13 @@ private:
     // Reads a reply and gives what is to be done with it; nothing if it is unreadable.
     using Reader = std::function<std::function<void()>(const QByteArray &)>;
 
+    enum class Kind { Level, Session, File };
+
     struct Post {
         std::function<Task<APIServer::Submitted>()> send;
         Reader read;
         OwnRetry ownRetry;
-        bool isResult = true;
+        Kind kind = Kind::Level;
     };
 
     enum class Phase { Free, Sending, AwaitingRetry, Choosing };
@@ -82,4 +92,6 @@ private:
     Phase phase = Phase::Free;
     Post pending;
     std::function<void()> waitingAction;
+    // The level of the last level reply, while no session has been posted since it, nor a next course chosen.
+    std::optional<int> openLevelId;
 };

@@ -270,7 +270,8 @@ TEST_F(PhotoTask, ALevelWithoutAPromptIsRefusedAndStopsTheClock) {
     submit();
     wait(5);
     tap("btnLeave");
-    EXPECT_THAT(server.received("submit"), SizeIs(1));
+    EXPECT_THAT(server.levelForms(), SizeIs(1));
+    EXPECT_THAT(server.sessionForms(), ElementsAre(HasFields({{"completed", "false"}})));
 }
 
 } // namespace

@@ -222,6 +222,29 @@ TEST_F(ToneChain, ALevelThatCannotBePlayedIsRefusedAndNotPosted) {
     EXPECT_THAT(server.received("submit"), IsEmpty());
 }
 
+// The session that was played ends with the refusal, and the way out waits for its post.
+TEST_F(ToneChain, ALevelUpIntoAnUnplayableLevelPostsTheSessionBeforeTheWayOut) {
+    editLevels([](QJsonObject &level) {
+        if (level["number"] == 2) level["rounds"] = QJsonArray{};
+    });
+    startPlaying();
+    server.inject("submit-session", Fault::status(500));
+    winLevel();
+    wait(1, 0.1F);
+    ASSERT_TRUE(isShown("popUpConnect"));
+    EXPECT_FALSE(canTap("btnLeave") || canTap("btnStopGame") || canTap("btnNextLevel"));
+
+    tap("btnRetry");
+    EXPECT_THAT(server.levelForms(), ElementsAre(HasFields({{"level_up", "true"}})));
+    EXPECT_THAT(server.sessionForms(), ElementsAre(HasFields({{"subgame_course_id", "101"},
+                                                              {"course_level_id", "1002"},
+                                                              {"session_log_id", "501"},
+                                                              {"completed", "false"}})));
+    EXPECT_THAT(server.received("submit-session"), SizeIs(2));
+    tap("btnLeave");
+    EXPECT_EQ(sceneIndex(), scenes::courseList);
+}
+
 TEST_F(ToneChain, AnAbandonedLevelUpIsNotSentByTheNextVisit) {
     startPlaying();
     server.inject("submit-level", Fault::status(500));

@@ -307,6 +307,19 @@ TEST_F(Arithmetic, ACompletedCourseLeadsIntoTheNextOnceItsResultsAreIn) {
     EXPECT_THAT(text("txtLevelUp"), HasText("still in"));
 }
 
+// The choose-course reply counts as a level reply here, yet nothing of the new course has been played.
+TEST_F(Arithmetic, ANextCourseThatCannotBePlayedPostsNoFurtherSession) {
+    options()->levelsPerCourse = 1;
+    editLevels([](QJsonObject &level) {
+        if (level["number"] == 2) level["data"] = QJsonArray{};
+    });
+    openGame("arith-plus");
+    winLevel();
+    tap("btnCongratulation");
+    tap("btnLeave");
+    EXPECT_THAT(server.sessionForms(), ElementsAre(HasFields({{"completed", "true"}})));
+}
+
 TEST_F(Arithmetic, TheLastCourseEndsAtTheGameList) {
     options()->levelsPerCourse = 1;
     openGame("arith-plus", 4);

@@ -129,7 +129,7 @@ TEST_F(OrbitBoard, AFailedFileIsFetchedAgainAndAFailedClipIsSkipped) {
     EXPECT_EQ(text("txtScoreTotal"), "Score: 10");
 }
 
-TEST_F(OrbitBoard, AnUnplayableLevelIsRefusedAndNothingIsPostedForIt) {
+TEST_F(OrbitBoard, AnUnplayableLevelIsRefusedOnceTheSessionBeforeItIsPosted) {
     for (const QJsonObject &changes : {QJsonObject{{"numberDot", 17}}, QJsonObject{{"timeRound", 1e30}}}) {
         configure(changes);
         openType("A");
@@ -137,12 +137,18 @@ TEST_F(OrbitBoard, AnUnplayableLevelIsRefusedAndNothingIsPostedForIt) {
     }
     EXPECT_THAT(server.levelForms(), IsEmpty());
 
-    // The file has no level 2.
+    // The file has no level 2. The session of level 1 is posted before the student may leave.
     configure({});
     startType("A");
+    server.inject("submit-session", Fault::stall());
     playLevel(3);
+    EXPECT_FALSE(canTap("btnLeave"));
+    server.heal();
+    settle();
     tap("btnLeave");
     EXPECT_THAT(server.levelForms(), SizeIs(1));
+    EXPECT_THAT(server.sessionForms(),
+                ElementsAre(HasFields({{"course_level_id", "1002"}, {"completed", "false"}})));
 }
 
 TEST_F(OrbitBoard, AnUnknownTypeOrLayoutEndsOnItsClock) {
