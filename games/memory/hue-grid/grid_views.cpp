@@ -9,7 +9,7 @@ constexpr float debounce = 0.2F;
 
 } // namespace
 
-ESGrild::ESGrild(Scene &home, SceneObject &parent, Place own, QStringList &shared)
+ESGrild::ESGrild(Scene &home, SceneObject &parent, Place own, Entries &shared)
     : Component(home), grildView(parent, QString("grid%1").arg(own + 1)), place(own), arrayAnswerChoice(shared) {
     grildView.hide();
 }
@@ -29,10 +29,9 @@ void ESGrild::Reset(const APIServer::DataLevelES &level, const APIServer::DataRo
     for (const auto &row : round.grids[content->grid]) {
         for (const APIServer::dataGirdsES &data : row) {
             Button &cell = grildView.add();
-            const QString key = QString::number(data.x) + QString::number(data.y);
             cell.setLook("colour", content->isBlank ? QString() : shownColour(data.colour));
             cell.setInteractable(takesTaps[place]);
-            cell.onTap([this, key, &cell] { actionAnswer(key, cell); });
+            cell.onTap([this, key = Cell{data.x, data.y}, &cell] { actionAnswer(key, cell); });
         }
     }
 }
@@ -43,7 +42,7 @@ void ESGrild::update(float dt) {
     isClicked = timeClick >= 0;
 }
 
-void ESGrild::actionAnswer(const QString &cell, Button &btnTouch) {
+void ESGrild::actionAnswer(Cell cell, Button &btnTouch) {
     if (!Step || isClicked) return;
     btnTouch.setLook("colour", advanceColour(arrayAnswerChoice, cell, colours));
     isClicked = true;

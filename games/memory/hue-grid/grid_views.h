@@ -9,7 +9,7 @@ namespace hue_grid {
 // One grid of a round as a block of cells. A tap moves a cell to its next colour in the list that all views share.
 class ESGrild : public Component {
 public:
-    ESGrild(Scene &home, SceneObject &parent, Place own, QStringList &shared);
+    ESGrild(Scene &home, SceneObject &parent, Place own, Entries &shared);
 
     // Rebuilds the cells, or hides the view if the round has no use for it.
     void Reset(const APIServer::DataLevelES &level, const APIServer::DataRoundES &round, const TapFlags &takesTaps);
@@ -20,10 +20,10 @@ public:
 
 private:
     void update(float dt) override;
-    void actionAnswer(const QString &cell, Button &btnTouch);
+    void actionAnswer(Cell cell, Button &btnTouch);
 
     const Place place;
-    QStringList &arrayAnswerChoice;
+    Entries &arrayAnswerChoice;
     int colours = 1;
     bool isClicked = false; // a tap has just been taken, and the next must wait
     float timeClick = 0;
@@ -38,7 +38,7 @@ public:
     void show(const APIServer::DataLevelES &level, const APIServer::DataRoundES &round, const TapFlags &takesTaps);
     void startPlay();
 
-    QStringList arrayAnswerChoice;
+    Entries arrayAnswerChoice;
 
 private:
     SceneObject panelGrid1;

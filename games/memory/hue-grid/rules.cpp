@@ -59,17 +59,26 @@ QString shownColour(const QString &colour) {
     return colour.isEmpty() || std::ranges::count(cycle, colour) > 0 ? colour : "red";
 }
 
-QString advanceColour(QStringList &entries, const QString &cell, int colours) {
+QString advanceColour(Entries &entries, Cell cell, int colours) {
     int next = 0;
-    for (int index = 0; index < std::ssize(cycle); ++index)
-        if (entries.removeOne(cell + cycle[index])) next = index + 1;
+    if (const auto entry = std::ranges::find(entries, cell, &Entry::cell); entry != entries.end()) {
+        for (int index = 0; index < std::ssize(cycle); ++index)
+            if (entry->colour == cycle[index]) next = index + 1;
+        entries.erase(entry);
+    }
     if (next >= std::clamp<int>(colours, 1, cycle.size())) return {};
-    entries << cell + cycle[next];
+    entries.push_back({cell, cycle[next]});
     return cycle[next];
 }
 
-bool checkanwserArray(const QStringList &entries, const std::vector<QString> &answers) {
-    return std::ranges::is_permutation(entries, answers);
+QString answerText(const Entry &entry) {
+    return QString::number(entry.cell.x) + QString::number(entry.cell.y) + entry.colour;
+}
+
+bool checkanwserArray(const Entries &entries, const std::vector<QString> &answers) {
+    QStringList texts;
+    for (const Entry &entry : entries) texts << answerText(entry);
+    return std::ranges::is_permutation(texts, answers);
 }
 
 } // namespace hue_grid

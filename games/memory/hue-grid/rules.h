@@ -33,10 +33,26 @@ std::optional<Content> contentOf(Place view, const APIServer::DataLevelES &level
                                  const APIServer::DataRoundES &round);
 TapFlags tapFlagsFor(const APIServer::DataLevelES &level, const APIServer::DataRoundES &round, TapFlags before);
 
+// A cell by both its coordinates: run together, those of x 1, y 12 and of x 11, y 2 would be the same.
+struct Cell {
+    int x = 0;
+    int y = 0;
+    bool operator==(const Cell &) const = default;
+};
+
+// A coloured cell of the student's answer. A cell has at most one entry; a cell without one is not coloured.
+struct Entry {
+    Cell cell;
+    QString colour;
+};
+using Entries = std::vector<Entry>;
+
 // The colour in which a cell is drawn; empty for none.
 QString shownColour(const QString &colour);
-// Moves the entry of a cell ("12") on to its next colour, which it returns; after the last comes none.
-QString advanceColour(QStringList &entries, const QString &cell, int colours);
-bool checkanwserArray(const QStringList &entries, const std::vector<QString> &answers);
+// Moves the entry of a cell on to its next colour, which it returns; after the last comes none.
+QString advanceColour(Entries &entries, Cell cell, int colours);
+// An entry as a round's answers write it: "12blue" for x 1 and y 2 in blue.
+QString answerText(const Entry &entry);
+bool checkanwserArray(const Entries &entries, const std::vector<QString> &answers);
 
 } // namespace hue_grid

@@ -24,12 +24,16 @@ size_t possibleTaps(const APIServer::DataRoundsDP &step) {
 
 QString faultOfRound(const std::vector<APIServer::DataRoundsDP> &steps) {
     size_t expected = 0;
+    QSet<QString> named;
     for (const APIServer::DataRoundsDP &step : steps) {
         const size_t cells = cellCount(step);
         if (cells == 0 || cells > mostCells) return QString("a grid has %1 cells").arg(cells);
         expected += step.answer.size();
+        for (const QString &cell : step.answer) named << cell;
     }
     if (expected == 0) return "a round has no answer";
+    // A cell is taken once however often it is tapped, so such an answer could never be given.
+    if (std::cmp_less(named.size(), expected)) return "a round's answer names a cell twice";
     // The answer is given on the last step's grid, or after Clear on the first step's.
     if (expected > std::min(possibleTaps(steps.front()), possibleTaps(steps.back())))
         return "a round's answer has more cells than its grid";

@@ -28,7 +28,7 @@ void PlayGameCC::start() {
     frame.btnStopGame.onTap(this, &PlayGameCC::actionCloseGame2);
     session.onNextCourse([this] { actionNextCourse(); });
 
-    state.beginVisit();
+    state.beginVisit(CourseState::LogId::Kept);
     state.isComplete = false;
     frame.showScore(state.score);
     btnstart.setText(say(words::start));

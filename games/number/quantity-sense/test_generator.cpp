@@ -67,8 +67,7 @@ void TestGenerator::loadStreamingAsset(APIServer::CongfixGameDot file) {
     dataRound = std::move(file);
     if (!checkLevel()) return;
     showInstruction();
-    viewClock.announce(level().timeView);
-    txtTiming.setText(viewClock.text());
+    announceViewTime();
     frame.loading.hide();
     frame.Panel.hide();
 }
@@ -89,6 +88,11 @@ void TestGenerator::showCourse() {
 
 void TestGenerator::showInstruction() {
     frame.txtInstruction.setText(dataRound.instruction.getIntrustion(level().type, game_lang));
+}
+
+void TestGenerator::announceViewTime() {
+    viewClock.announce(level().timeView);
+    txtTiming.setText(viewClock.text());
 }
 
 void TestGenerator::actionStart() {
@@ -195,26 +199,30 @@ void TestGenerator::applyLevelReply(APIServer::DataJsonDot reply) {
         announceLevel();
 }
 
-// The level's first trial is drawn at once, behind the popup.
+// A next course's clocks run behind the popup, and so does its first trial. After a level reply they stand, and
+// the trial waits for the popup's button: dots drawn behind it could be studied for as long as it shows.
 void TestGenerator::announceLevel() {
     if (!checkLevel()) return;
     coundCorrect = 0;
     frame.showLevel(level().course, indexLevel);
     levelPopup.txtLevelUp.setText("Level: " + QString::number(indexLevel));
     levelPopup.popUpLevelup.open();
-    GenerateDots();
+    if (step == Step::Running) return GenerateDots();
+    cleanDots();
+    announceViewTime();
 }
 
 void TestGenerator::actionNextLevel() {
+    // In a next course the dots may have come and gone behind the popup.
+    const bool isLive = step == Step::Running && !viewClock.isOver();
     step = Step::Running;
     showCourse();
     showInstruction();
     frame.Panel.hide();
-    // In a next course the dots may have come and gone behind the popup.
-    if (viewClock.isOver())
-        GenerateDots();
-    else
+    if (isLive)
         playInstruction();
+    else
+        GenerateDots();
 }
 
 void TestGenerator::submitSessionWEB(bool completed) {

@@ -31,6 +31,8 @@ private:
     void showInstruction();
 
     // Trials
+    // Before a level's first trial.
+    void announceViewTime();
     void actionStart();
     void GenerateDots();
     void cleanDots();

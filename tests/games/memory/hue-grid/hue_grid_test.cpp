@@ -87,6 +87,22 @@ TEST_F(HueGrid, AfterStopBeforeStartTheNextCourseIsPlayedOn) {
     EXPECT_THAT(server.sessionForms(), SizeIs(1));
 }
 
+TEST_F(HueGrid, CellsOfLargeGridsAreToldApartByBothCoordinates) {
+    editLevels([](QJsonObject &level) {
+        level["colours"] = 4;
+        level["rounds"] = QJsonDocument::fromJson(R"([{"type": "E1", "answers": ["112red", "112blue"],
+            "grids": [[[{"x": 1, "y": 12}, {"x": 11, "y": 2}]]]}])")
+                              .array();
+    });
+    startPlaying();
+    tapCell("grid6[0]");
+    tapCell("grid6[1]");
+    tapCell("grid6[1]");
+    EXPECT_EQ(colourOf("grid6[0]") + ',' + colourOf("grid6[1]"), "blue,red");
+    tap("btnStart");
+    EXPECT_EQ(text("txtCorrect"), "CORRECT");
+}
+
 TEST_F(HueGrid, UnplayableLevelsAreRefused) {
     for (const char *rounds : {"[]", "[{}]", R"([{"grids": [[[]]]}])",
                                R"([{"grids": [[[{}]], [[{}]], [[{}]], [[{}]], [[{}]], [[{}]], [[{}]]]}])"}) {

@@ -24,11 +24,13 @@ TEST(HueGridRules, TheCycleIsCutShortAfterTheLevelsColours) {
                                             {3, "blue,red,yellow,,blue"},
                                             {4, "blue,red,yellow,green,"},
                                             {99, "blue,red,yellow,green,"}}) {
-        QStringList entries{"11red"};
+        Entries entries{{{1, 1}, "red"}};
         QStringList seen;
         while (seen.size() < 5) {
-            seen << advanceColour(entries, "12", colours);
-            EXPECT_EQ(entries.join(' '), seen.last().isEmpty() ? "11red" : "11red 12" + seen.last());
+            seen << advanceColour(entries, {1, 2}, colours);
+            QStringList texts;
+            for (const Entry &entry : entries) texts << answerText(entry);
+            EXPECT_EQ(texts.join(' '), seen.last().isEmpty() ? "11red" : "11red 12" + seen.last());
         }
         EXPECT_EQ(seen.join(','), expected);
     }
@@ -36,8 +38,10 @@ TEST(HueGridRules, TheCycleIsCutShortAfterTheLevelsColours) {
 
 TEST(HueGridRules, AnAnswerNeedsTheSameEntriesInAnyOrder) {
     const std::vector<QString> answers{"21red", "12blue"};
-    EXPECT_TRUE(checkanwserArray({"12blue", "21red"}, answers));
-    for (const QStringList &wrong : {QStringList{"12blue"}, {"12red", "21red"}, {"12blue", "21red", "22red"}})
+    EXPECT_TRUE(checkanwserArray({{{1, 2}, "blue"}, {{2, 1}, "red"}}, answers));
+    for (const Entries &wrong : {Entries{{{1, 2}, "blue"}},
+                                 {{{1, 2}, "red"}, {{2, 1}, "red"}},
+                                 {{{1, 2}, "blue"}, {{2, 1}, "red"}, {{2, 2}, "red"}}})
         EXPECT_FALSE(checkanwserArray(wrong, answers));
 }
 

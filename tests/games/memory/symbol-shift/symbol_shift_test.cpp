@@ -181,7 +181,9 @@ TEST_F(SymbolShift, ALevelThatCannotBePlayedIsRefusedAndNotPosted) {
                                               {QJsonArray()},
                                               {{stepWith({})}},
                                               {{noGrid}},
-                                              {{stepWith({"11", "12", "21"}), stepWith({"22", "11"})}}}) {
+                                              {{stepWith({"11", "12", "21"}), stepWith({"22", "13"})}},
+                                              {{stepWith({"12", "12"})}},
+                                              {{stepWith({"21"}), stepWith({"21"})}}}) {
         useRounds(rounds);
         openGame("symbol-shift");
         EXPECT_FALSE(canTap("btnstart") || canTap("btnStopGame"));

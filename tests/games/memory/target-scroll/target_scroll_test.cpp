@@ -146,6 +146,21 @@ TEST_F(TargetScroll, ALevelWonAtMinuteTwoAndOneLostAtTheTimeOut) {
     EXPECT_EQ(sceneIndex(), scenes::gameList);
 }
 
+TEST_F(TargetScroll, TheNextVisitStartsANewSessionUnderTheLastLogId) {
+    startLevel(1);
+    tap("btnStopGame");
+    tap("btnNextTryLv");
+    tap("btnNextCourse");
+    ASSERT_EQ(sceneIndex(), scenes::gameList);
+
+    startLevel(1);
+    hit(1, 2);
+    tap("btnStopGame");
+    EXPECT_THAT(server.levelForms(),
+                ElementsAre(HasFields({{"session_log_id", "0"}, {"new_session", "true"}}),
+                            HasFields({{"score", "2"}, {"session_log_id", "501"}, {"new_session", "true"}})));
+}
+
 TEST_F(TargetScroll, AReplayKeepsThePointsButNotTheHits) {
     startLevel(1);
     hit(1, 7);

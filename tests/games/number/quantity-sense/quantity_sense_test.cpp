@@ -31,16 +31,28 @@ TEST_F(QuantitySense, NineRightAnswersInARowEarnTheNextLevel) {
     EXPECT_EQ(text("txtScoreTotal"), "Score: 170");
     EXPECT_THAT(server.received("Which has more_.mp3"), SizeIs(18));
 
-    // The next level's first trial waits behind the popup, with the clocks standing.
+    // The next level's first trial waits for the popup's button, with the clocks standing, and then shows its
+    // dots for the view time.
     const QString time = text("txtTime");
+    const auto dots = [this] {
+        return dotsIn("showDot1") + dotsIn("showDot2") + dotsIn("showDot4Spread") + dotsIn("showDot4Grid");
+    };
     wait(6);
     EXPECT_EQ(text("txtTime"), time);
+    EXPECT_EQ(dots(), 0);
+    EXPECT_EQ(text("txtTiming"), "00:04");
     EXPECT_EQ(text("txtLevel") + '|' + text("txtLevelUp"), "Elementary - Level: 3|Level: 3");
     EXPECT_THAT(server.received("Estimate"), IsEmpty());
     tap("btnNextLevel");
     EXPECT_THAT(text("txtInstruction"), HasText("Estimate"));
     EXPECT_THAT(sound->names().last(), HasText("Estimate"));
-    answerRight();
+    const QString right = rightButton();
+    const float shown = now();
+    waitUntil([&] { return dots() == 0; }, 10, 0.25F);
+    EXPECT_NEAR(now() - shown, 4, 0.001);
+    tap(right);
+    EXPECT_EQ(text("txtCorrect"), "CORRECT");
+    tap("btnNext");
 
     tap("btnStopGame");
     EXPECT_EQ(text("txtTime"), "00:00");
