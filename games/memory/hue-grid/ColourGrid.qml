@@ -41,6 +41,8 @@ View {
             readonly property string colour: object.look.colour ?? ""
 
             label: root.colourNames[colour]
+            // A grid that only shows a pattern is a picture to assistive tools.
+            Accessible.role: root.takesTaps ? Accessible.Button : Accessible.Graphic
 
             // Without lines, a faint dot shows where an empty cell is.
             Rectangle {

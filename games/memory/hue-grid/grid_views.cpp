@@ -25,12 +25,14 @@ void ESGrild::Reset(const APIServer::DataLevelES &level, const APIServer::DataRo
     const double side = cellSide(place, level, round);
     grildView.setLayout({.count = level.y, .cellSize = {side, side}});
     grildView.setLook("border", level.grid_lines == 1);
-    grildView.setLook("takesTaps", takesTaps[place]);
+    isTappable = takesTaps[place];
+    grildView.setLook("takesTaps", isTappable);
     for (const auto &row : round.grids[content->grid]) {
         for (const APIServer::dataGirdsES &data : row) {
             Button &cell = grildView.add();
             cell.setLook("colour", content->isBlank ? QString() : shownColour(data.colour));
-            cell.setInteractable(takesTaps[place]);
+            // Until play begins, no cell takes a tap, and none is offered as a button that would.
+            cell.setInteractable(isTappable && Step);
             cell.onTap([this, key = Cell{data.x, data.y}, &cell] { actionAnswer(key, cell); });
         }
     }
@@ -76,8 +78,13 @@ void GridViews::show(const APIServer::DataLevelES &level, const APIServer::DataR
     panelGrid1.setLook("side", side);
 }
 
+void ESGrild::startPlay() {
+    Step = true;
+    for (int index = 0; index < grildView.count(); ++index) grildView.at(index).setInteractable(isTappable);
+}
+
 void GridViews::startPlay() {
-    for (ESGrild &view : views) view.Step = true;
+    for (ESGrild &view : views) view.startPlay();
 }
 
 } // namespace hue_grid

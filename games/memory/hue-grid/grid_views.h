@@ -13,6 +13,8 @@ public:
 
     // Rebuilds the cells, or hides the view if the round has no use for it.
     void Reset(const APIServer::DataLevelES &level, const APIServer::DataRoundES &round, const TapFlags &takesTaps);
+    // Its cells take taps from now on, if its grid is one that the student colours.
+    void startPlay();
 
     Grid grildView;
     // Play has begun.
@@ -25,7 +27,8 @@ private:
     const Place place;
     Entries &arrayAnswerChoice;
     int colours = 1;
-    bool isClicked = false; // a tap has just been taken, and the next must wait
+    bool isTappable = false; // the student colours this grid
+    bool isClicked = false;  // a tap has just been taken, and the next must wait
     float timeClick = 0;
 };
 

@@ -33,8 +33,7 @@ TEST_F(HueGrid, EveryPracticeLevelCanBeWonAndHasItsInstruction) {
 
 TEST_F(HueGrid, TapsCountOnlyInPlayAndNotTwiceInAFifthOfASecond) {
     openGame("hue-grid");
-    tapCell("grid6[0]");
-    EXPECT_EQ(colourOf("grid6[0]"), "");
+    EXPECT_FALSE(canTap("grid6[0]")) << "before Start";
     tap("btnStart");
     tap("grid6[0]");
     wait(0.15F);
