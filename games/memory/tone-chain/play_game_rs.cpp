@@ -184,6 +184,7 @@ void PlayGameRS::actionStopGame() {
 
 void PlayGameRS::submitLevel() {
     step = Step::Standing;
+    stop(download); // the question would talk over the popups that follow
     frame.showLoading();
     results.postLevel<APIServer::DataJsonRS>(state.levelForm(level().id),
                                              std::bind_front(&PlayGameRS::applyLevelReply, this));

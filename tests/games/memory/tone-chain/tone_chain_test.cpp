@@ -270,6 +270,32 @@ TEST_F(ToneChain, RoundsThatCannotBePlayedAreLeftOutAndTheOthersEarnTheLevel) {
                              HasText("round 2 is left out: a slot is of the unknown kind \"shapes\"")));
 }
 
+// Stop, the clock and the way out each end a round whose question is still on its way. The server holds the
+// question until the round has ended.
+TEST_F(ToneChain, AQuestionThatArrivesAfterItsRoundIsNotPlayed) {
+    const std::vector<std::pair<const char *, std::function<void(ToneChain &)>>> endings{
+        {"stop", [](ToneChain &test) { test.tap("btnStopGame"); }},
+        {"clock", [](ToneChain &test) { test.waitUntil([&] { return test.isShown("loading"); }); }},
+        {"exit", [](ToneChain &test) {
+             test.tap("btnExit");
+             test.tap("btnExitGame");
+         }}};
+    options()->sessionTime = 30;
+    for (const auto &[ending, end] : endings) {
+        startApp();
+        startPlaying();
+        server.inject(".mp3", Fault::stall());
+        waitFor("popUpChoice");
+        end(*this);
+        server.heal();
+        settle();
+        wait(1);
+        EXPECT_THAT(sound->names(), Not(Contains(HasText(".mp3")))) << ending;
+    }
+    EXPECT_THAT(server.received(".mp3"), SizeIs(3));
+    EXPECT_THAT(server.sessionForms(), SizeIs(2));
+}
+
 TEST_F(ToneChain, AnAbandonedLevelUpIsNotSentByTheNextVisit) {
     startPlaying();
     server.inject("submit-level", Fault::status(500));
