@@ -62,22 +62,18 @@ void Playgame::setUp() {
     frame.Panel.hide(); // the student may begin before the first picture is there
 }
 
-bool Playgame::showPrompt() {
+// A level without an instruction, picture or sound is played too: the trainer rates what the student did.
+void Playgame::showPrompt() {
     frame.showLevel(level().course, level().number);
     frame.txtInstruction.setText(level().instruction);
-    if (level().instruction.isEmpty() && level().image.isEmpty() && level().sound.isEmpty()) {
-        isStart = false;
-        frame.refuseLevel("it has no instruction, picture or sound");
-        return false;
-    }
     stop(page);
     page = run(LoadImage(level().image));
-    return true;
 }
 
 void Playgame::enterNextLevel() {
     closeRating();
-    if (showPrompt()) download = run(downloadUrl(level().sound));
+    showPrompt();
+    download = run(downloadUrl(level().sound));
 }
 
 Routine Playgame::LoadImage(QString url) {

@@ -24,7 +24,7 @@ private:
     // The prompt
     const APIServer::level &level() const { return state.Course.level; }
     void setUp();
-    bool showPrompt();
+    void showPrompt();
     void enterNextLevel();
     Routine LoadImage(QString url);
     Routine downloadUrl(QString url);

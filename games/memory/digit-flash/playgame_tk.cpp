@@ -1,6 +1,7 @@
 #include "games/memory/digit-flash/playgame_tk.h"
 
 #include "games/cycle/cues.h"
+#include "games/cycle/playable_rounds.h"
 
 namespace {
 
@@ -48,8 +49,8 @@ void PlaygameTK::update(float dt) {
     if (due == ResultTimer::Due::GoOn) actionNext();
 }
 
-// Sets up the first round of the current reply's level, if that can be played. The label keeps the course title
-// of the launch.
+// Sets up the first round of the current reply's level that can be played, if there is one. The label keeps the
+// course title of the launch.
 bool PlaygameTK::enterLevel() {
     indexRound = 0;
     countAnswer = 0;
@@ -59,6 +60,7 @@ bool PlaygameTK::enterLevel() {
     btnstart.setText(say(words::start));
     frame.showScore(state.score);
     frame.showLevel(state.course, level().number);
+    rounds = playableRounds(level().rounds, digit_flash::faultOfRound);
 
     const QString fault = digit_flash::faultOf(level(), timing);
     if (fault.isEmpty())
@@ -155,7 +157,7 @@ void PlaygameTK::actionNext() {
         state.levelUp = true;
         return submitLevel();
     }
-    indexRound = (indexRound + 1) % level().rounds.size();
+    indexRound = (indexRound + 1) % rounds.size();
     configRound();
     beginRound();
 }

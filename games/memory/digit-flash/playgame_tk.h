@@ -23,7 +23,7 @@ private:
 
     // Rounds
     const APIServer::DataLevelTK &level() const { return state.dataRound.level; }
-    const APIServer::DataRoundsTK &round() const { return level().rounds[indexRound]; }
+    const APIServer::DataRoundsTK &round() const { return level().rounds[rounds[indexRound]]; }
     bool enterLevel();
     void configRound();
     Routine downloadUrl(QString url);
@@ -50,12 +50,13 @@ private:
     Step step = Step::Idle;
     SessionClock clock;
     ResultTimer resultTimer;
-    size_t indexRound = 0;
-    size_t indexParent = 0; // the next number to flash
-    float timestart = 0;    // seconds since the round began
-    float timeHidden = 0;   // seconds since the last number, or since the lead-in ended
-    bool isSound = false;   // the slots are still to be opened
-    int countAnswer = 0;    // right answers in a row
+    std::vector<size_t> rounds; // the level's rounds that can be played
+    size_t indexRound = 0;      // in `rounds`
+    size_t indexParent = 0;     // the next number to flash
+    float timestart = 0;        // seconds since the round began
+    float timeHidden = 0;       // seconds since the last number, or since the lead-in ended
+    bool isSound = false;       // the slots are still to be opened
+    int countAnswer = 0;        // right answers in a row
     QString strItem;
 
     AudioSource audioSource{engine.sound()};

@@ -1,5 +1,7 @@
 #include "games/memory/digit-flash/rules.h"
 
+#include <algorithm>
+
 namespace digit_flash {
 namespace {
 
@@ -28,14 +30,17 @@ QPoint drawPlace(Random &random) {
     return {x, random.range(19, -276)};
 }
 
+QString faultOfRound(const APIServer::DataRoundsTK &round) {
+    if (round.no_items < 1 || round.no_items > mostSlots) return QString("it has %1 slots").arg(round.no_items);
+    if (round.items.empty() || round.answer.isEmpty()) return "it has no numbers or no answer";
+    return {};
+}
+
 QString faultOf(const APIServer::DataLevelTK &level, float timing) {
     if (level.rounds.empty()) return "it has no rounds";
     if (timing <= 0) return "its numbers have no time to show";
-    for (const APIServer::DataRoundsTK &round : level.rounds) {
-        if (round.no_items < 1 || round.no_items > mostSlots)
-            return QString("a round has %1 slots").arg(round.no_items);
-        if (round.items.empty() || round.answer.isEmpty()) return "a round has no numbers or no answer";
-    }
+    if (std::ranges::none_of(level.rounds, [](const auto &round) { return faultOfRound(round).isEmpty(); }))
+        return "none of its rounds can be played; the first: " + faultOfRound(level.rounds.front());
     return {};
 }
 

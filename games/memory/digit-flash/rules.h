@@ -44,7 +44,10 @@ QString answerText(QStringList entries, const QString &type);
 // Where the next number shows.
 QPoint drawPlace(Random &random);
 
-// Why a level cannot be played with `timing` seconds between its numbers; empty if it can.
+// Why a round cannot be played; empty if it can. A level is played without such rounds.
+QString faultOfRound(const APIServer::DataRoundsTK &round);
+// Why a level cannot be played with `timing` seconds between its numbers; empty if it can, that is if one of its
+// rounds can.
 QString faultOf(const APIServer::DataLevelTK &level, float timing);
 
 } // namespace digit_flash

@@ -1,7 +1,5 @@
 #include "games/memory/target-scroll/rules.h"
 
-#include <QSet>
-
 namespace target_scroll {
 namespace {
 
@@ -93,16 +91,8 @@ QString faultOf(const DataLevelCC &level) {
     if (level.no_answers < 1) return "a page has no targets";
 
     size_t cells = 0;
-    QSet<int> places;
-    for (const auto &row : level.grid) {
-        cells += row.size();
-        for (const DataGridsCC &cell : row)
-            if (isTarget(level, cell)) places << cell.number;
-    }
+    for (const auto &row : level.grid) cells += row.size();
     if (cells > mostCells) return "the grid has too many cells";
-    // At a gap in the order the student would search for ever.
-    for (int place = 1; place <= level.no_answers; ++place)
-        if (!places.contains(place)) return QString("target %1 is not in the grid").arg(place);
     return {};
 }
 

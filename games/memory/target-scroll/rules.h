@@ -61,7 +61,8 @@ int fontSizeOf(const APIServer::DataLevelCC &level);
 // How far one scroll step moves the grid.
 double LineHeight(const APIServer::DataLevelCC &level);
 
-// Why a level cannot be played; empty if it can.
+// Why a level cannot be played; empty if it can. A gap in the order of its targets is played: the student scores
+// up to it, and the clock judges the level.
 QString faultOf(const APIServer::DataLevelCC &level);
 
 } // namespace target_scroll

@@ -1,6 +1,7 @@
 #include "games/memory/tone-chain/play_game_rs.h"
 
 #include "games/cycle/cues.h"
+#include "games/cycle/playable_rounds.h"
 
 namespace {
 
@@ -51,7 +52,7 @@ void PlayGameRS::update(float dt) {
     if (due == ResultTimer::Due::GoOn) actionNext();
 }
 
-// Sets up the first round of the current reply's level, if that can be played.
+// Sets up the first round of the current reply's level that can be played, if there is one.
 bool PlayGameRS::enterLevel() {
     indexRound = 0;
     countAnswer = 0;
@@ -60,6 +61,7 @@ bool PlayGameRS::enterLevel() {
     frame.showLevel(level().course, level().number);
     btnstart.setText(say(words::start));
     answer.popUpChoice.hide();
+    rounds = playableRounds(level().rounds, tone_chain::faultOfRound);
 
     if (const QString fault = tone_chain::faultOf(level()); !fault.isEmpty()) {
         frame.refuseLevel(fault);
@@ -169,7 +171,7 @@ void PlayGameRS::actionNext() {
         state.levelUp = true;
         return submitLevel();
     }
-    indexRound = (indexRound + 1) % level().rounds.size();
+    indexRound = (indexRound + 1) % rounds.size();
     frame.Panel.hide();
     configRound();
 }
@@ -182,6 +184,7 @@ void PlayGameRS::actionStopGame() {
 
 void PlayGameRS::submitLevel() {
     step = Step::Standing;
+    stop(download); // the question would talk over the popups that follow
     frame.showLoading();
     results.postLevel<APIServer::DataJsonRS>(state.levelForm(level().id),
                                              std::bind_front(&PlayGameRS::applyLevelReply, this));

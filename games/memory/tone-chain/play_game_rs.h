@@ -26,7 +26,7 @@ private:
 
     // Rounds
     const APIServer::DataLevel &level() const { return state.dataRound.level; }
-    const APIServer::DataRounds &round() const { return level().rounds[indexRound]; }
+    const APIServer::DataRounds &round() const { return level().rounds[rounds[indexRound]]; }
     bool enterLevel();
     void configRound();
     void listen();
@@ -52,12 +52,13 @@ private:
     Step step = Step::Standing;
     SessionClock clock;
     ResultTimer resultTimer;
-    size_t indexRound = 0;
-    size_t indexParent = 0; // the group being played
-    size_t indexChild = 0;  // its next item
-    float timeStart = 0;    // seconds since the round began
-    bool isSound = false;   // the sequence's end is still to be handled
-    int countAnswer = 0;    // right answers in a row
+    std::vector<size_t> rounds; // the level's rounds that can be played
+    size_t indexRound = 0;      // in `rounds`
+    size_t indexParent = 0;     // the group being played
+    size_t indexChild = 0;      // its next item
+    float timeStart = 0;        // seconds since the round began
+    bool isSound = false;       // the sequence's end is still to be handled
+    int countAnswer = 0;        // right answers in a row
 
     AudioSource audioSource{engine.sound()};
     QHash<QString, Clip> itemClips;

@@ -1,5 +1,7 @@
 #include "games/memory/tone-chain/rules.h"
 
+#include <algorithm>
+
 namespace tone_chain {
 namespace {
 
@@ -32,14 +34,18 @@ QString listenClip(const QString &game_lang) {
     return clipName("listen", game_lang);
 }
 
+QString faultOfRound(const APIServer::DataRounds &round) {
+    if (round.no_items.empty() || round.no_items.size() > mostSlots)
+        return QString("it has %1 slots").arg(round.no_items.size());
+    for (const QString &kind : round.no_items)
+        if (!kindOf(kind)) return "a slot is of the unknown kind \"" + kind + '"';
+    return {};
+}
+
 QString faultOf(const APIServer::DataLevel &level) {
     if (level.rounds.empty()) return "it has no rounds";
-    for (const APIServer::DataRounds &round : level.rounds) {
-        if (round.no_items.empty() || round.no_items.size() > mostSlots)
-            return QString("a round has %1 slots").arg(round.no_items.size());
-        for (const QString &kind : round.no_items)
-            if (!kindOf(kind)) return "a slot is of the unknown kind \"" + kind + '"';
-    }
+    if (std::ranges::none_of(level.rounds, [](const auto &round) { return faultOfRound(round).isEmpty(); }))
+        return "none of its rounds can be played; the first: " + faultOfRound(level.rounds.front());
     return {};
 }
 

@@ -38,7 +38,9 @@ constexpr std::array<Colour, 7> colours{{
 QHash<QString, QString> itemClips(const QString &game_lang);
 QString listenClip(const QString &game_lang);
 
-// Why a level cannot be played; empty if it can.
+// Why a round cannot be played; empty if it can. A level is played without such rounds.
+QString faultOfRound(const APIServer::DataRounds &round);
+// Why a level cannot be played; empty if it can, that is if one of its rounds can.
 QString faultOf(const APIServer::DataLevel &level);
 
 } // namespace tone_chain

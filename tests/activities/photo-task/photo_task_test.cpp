@@ -262,16 +262,24 @@ TEST_F(PhotoTask, ThePracticeServerRefusesAnUploadThatIsNoPng) {
     EXPECT_THAT(std::exchange(server.training()->complaints, {}), ElementsAre("The image is no PNG"));
 }
 
-TEST_F(PhotoTask, ALevelWithoutAPromptIsRefusedAndStopsTheClock) {
-    options()->sessionTime = 5;
+TEST_F(PhotoTask, ALevelWithoutAPromptIsPlayedAndRated) {
+    editLevels([](QJsonObject &level) {
+        for (const char *key : {"instruction", "image", "sound"}) level.remove(key);
+    });
+    options()->sessionTime = 90;
     startPlaying();
-    editLevels([](QJsonObject &level) { level = {}; });
+    wait(0.5F);
+    EXPECT_EQ(text("txtTime"), "1:29");
     signInTrainer();
     submit();
-    wait(5);
-    tap("btnLeave");
-    EXPECT_THAT(server.levelForms(), SizeIs(1));
-    EXPECT_THAT(server.sessionForms(), ElementsAre(HasFields({{"completed", "false"}})));
+    EXPECT_EQ(text("txtLevel") + ' ' + text("txtInstruction"), "Elementary - Level: 2 ");
+    signInTrainer();
+    submit();
+
+    EXPECT_FALSE(isShown("popUpUnplayable"));
+    EXPECT_THAT(server.levelForms(),
+                ElementsAre(HasFields({{"course_level_id", "1001"}}),
+                            HasFields({{"course_level_id", "1002"}, {"session_log_id", "501"}})));
 }
 
 } // namespace

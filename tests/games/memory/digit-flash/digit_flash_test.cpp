@@ -156,8 +156,8 @@ TEST_F(DigitFlash, ALevelThatCannotBePlayedIsRefusedAndNotPosted) {
     for (
         const char *json :
         {R"({"timing": 1, "rounds": []})", R"({"timing": 1, "rounds": [{"no_items": -1}]})",
-         R"({"timing": 1, "rounds": [{"no_items": 1, "items": [1], "answer": 1}, {"no_items": 8, "items": [1], "answer": 1}]})",
          R"({"timing": 1, "rounds": [{"no_items": 1}]})",
+         R"({"timing": 1, "rounds": [{"no_items": 8, "items": ["1"], "answer": "1"}, {"no_items": 1, "items": []}]})",
          R"({"rounds": [{"no_items": 1, "items": [1], "answer": 1}]})"}) {
         editLevels([=](QJsonObject &level) { level = QJsonDocument::fromJson(json).object(); });
         openGame("digit-flash");
@@ -165,6 +165,30 @@ TEST_F(DigitFlash, ALevelThatCannotBePlayedIsRefusedAndNotPosted) {
         tap("btnLeave");
     }
     EXPECT_THAT(server.received("submit"), IsEmpty());
+}
+
+TEST_F(DigitFlash, RoundsThatCannotBePlayedAreLeftOutAndTheOthersEarnTheLevel) {
+    editLevels([](QJsonObject &level) {
+        level = QJsonDocument::fromJson(R"({"id": 1001, "number": 1, "timing": 1, "rounds": [
+            {"no_items": 8, "items": ["4"], "answer": "4"},
+            {"no_items": 1, "items": ["1"], "answer": "1"},
+            {"no_items": 1, "items": [], "answer": "5"},
+            {"no_items": 2, "items": ["2", "3"], "answer": "23"}]})")
+                    .object();
+    });
+    startPlaying();
+    for (const QStringList &values : std::vector<QStringList>{{"1"}, {"2", "3"}, {"1"}, {"2", "3"}, {"1"}}) {
+        submit(values);
+        EXPECT_EQ(text("txtCorrect"), "CORRECT!!!") << values.join(' ').toStdString();
+        tap("btnNext");
+    }
+    EXPECT_THAT(server.levelForms(), IsEmpty());
+    submit({"2", "3"});
+    tap("btnNext");
+
+    EXPECT_THAT(server.levelForms(), ElementsAre(HasFields({{"level_up", "true"}, {"score", "60"}})));
+    EXPECT_THAT(log(), AllOf(HasText("round 0 is left out: it has 8 slots"),
+                             HasText("round 2 is left out: it has no numbers or no answer")));
 }
 
 } // namespace

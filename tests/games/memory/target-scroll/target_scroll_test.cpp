@@ -44,15 +44,12 @@ TEST(TargetScrollRules, ACellShowsItsLastKnownEntryOrTheWholeClusterBackwards) {
         EXPECT_EQ(target_scroll::faceOf(level, {entries}, 3), face) << PrintToString(entries);
 }
 
-TEST(TargetScrollRules, LevelsThatCannotBeFinishedAreRefused) {
+TEST(TargetScrollRules, LevelsWithoutAGridToShowAreRefused) {
     const std::vector<std::function<void(DataLevelCC &)>> damages{
         [](auto &level) { level.grid.clear(); },
         [](auto &level) { level.grid.insert(level.grid.begin(), std::vector<DataGridsCC>()); },
-        [](auto &level) { level.grid[0].resize(41); },
-        [](auto &level) { level.grid.emplace_back(5000); },
-        [](auto &level) { level.no_answers = 0; },
-        [](auto &level) { level.no_answers = INT_MAX; },
-        [](auto &level) { level.grid = {{{.answer = "true", .number = 1}}}; }}; // a cluster needs its answer_text
+        [](auto &level) { level.grid[0].resize(41); }, [](auto &level) { level.grid.emplace_back(5000); },
+        [](auto &level) { level.no_answers = 0; }};
     EXPECT_EQ(target_scroll::faultOf(levelOf("cluster", "text")), "");
     for (size_t index = 0; index < damages.size(); ++index) {
         DataLevelCC level = levelOf("cluster", "text");
@@ -208,6 +205,30 @@ TEST_F(TargetScroll, FailedPostsLoseNoPointsAndCountNoneTwice) {
     EXPECT_THAT(server.levelForms(),
                 ElementsAre(HasFields({{"level_up", "false"}, {"score", "8"}, {"new_session", "true"}})));
     EXPECT_THAT(server.sessionForms(), SizeIs(1));
+}
+
+TEST_F(TargetScroll, AGapInTheTargetsIsPlayedUpToItAndTheClockJudges) {
+    editLevels([](QJsonObject &level) {
+        QJsonArray rows;
+        for (const QJsonValue &row : level["grid"].toArray()) {
+            QJsonArray cells;
+            for (const QJsonValue &cell : row.toArray()) {
+                QJsonObject each = cell.toObject();
+                if (each["number"] == 3) each = {{"item", each["item"]}, {"answer", "false"}, {"number", 0}};
+                cells << each;
+            }
+            rows << cells;
+        }
+        level["grid"] = rows;
+    });
+    startLevel(1);
+    hit(1, 2);
+    tap(target(4));
+    EXPECT_EQ(text("txtScoreTotal"), "Score: 2");
+
+    waitForClock("2:59");
+    EXPECT_THAT(server.levelForms(), ElementsAre(HasFields({{"level_up", "false"}, {"score", "2"}})));
+    EXPECT_EQ(text("txtTryLv"), "Sorry! You are still in \n<color=red>Level 1</color>");
 }
 
 TEST_F(TargetScroll, AnUnplayableLevelIsRefusedUnlessTheSessionIsOverAnyway) {

@@ -211,7 +211,8 @@ TEST_F(ToneChain, EveryPracticeLevelCanBeWonAndAsksAloud) {
 TEST_F(ToneChain, ALevelThatCannotBePlayedIsRefusedAndNotPosted) {
     for (const char *rounds :
          {"[]", R"([{"no_items": []}])", R"([{"no_items": ["shapes"]}])",
-          R"([{"no_items": ["colours", "colours", "colours", "colours", "colours", "colours"]}])"}) {
+          R"([{"no_items": ["colours", "colours", "colours", "colours", "colours", "colours"]}])",
+          R"([{"no_items": ["numbers", "shapes"]}, {"no_items": []}])"}) {
         editLevels([=](QJsonObject &level) { level["rounds"] = QJsonDocument::fromJson(rounds).array(); });
         openGame("tone-chain");
         EXPECT_FALSE(canTap("btnstart") || canTap("btnStopGame")) << rounds;
@@ -243,6 +244,56 @@ TEST_F(ToneChain, ALevelUpIntoAnUnplayableLevelPostsTheSessionBeforeTheWayOut) {
     EXPECT_THAT(server.received("submit-session"), SizeIs(2));
     tap("btnLeave");
     EXPECT_EQ(sceneIndex(), scenes::courseList);
+}
+
+TEST_F(ToneChain, RoundsThatCannotBePlayedAreLeftOutAndTheOthersEarnTheLevel) {
+    editLevels([](QJsonObject &level) {
+        level["rounds"] = QJsonDocument::fromJson(R"([{"items": [["2"]], "no_items": [], "answer": ""},
+            {"items": [["1"]], "no_items": ["numbers"], "answer": "1"},
+            {"items": [["Red"]], "no_items": ["shapes"], "answer": "Red"},
+            {"items": [["Red"]], "no_items": ["colours"], "answer": "Red"}])")
+                              .array();
+    });
+    startPlaying();
+    for (const char *value : {"1", "Red", "1", "Red", "1"}) {
+        submit({value});
+        EXPECT_EQ(text("txtCorrect"), "CORRECT!!!") << roundsPlayed;
+        tap("btnNext");
+    }
+    EXPECT_THAT(server.levelForms(), IsEmpty());
+    submit({"Red"});
+    tap("btnNext");
+
+    EXPECT_THAT(server.levelForms(), ElementsAre(HasFields({{"level_up", "true"}, {"score", "60"}})));
+    EXPECT_THAT(sound->names(), Not(Contains("tone-chain/clip2")));
+    EXPECT_THAT(log(), AllOf(HasText("round 0 is left out: it has 0 slots"),
+                             HasText("round 2 is left out: a slot is of the unknown kind \"shapes\"")));
+}
+
+// Stop, the clock and the way out each end a round whose question is still on its way. The server holds the
+// question until the round has ended.
+TEST_F(ToneChain, AQuestionThatArrivesAfterItsRoundIsNotPlayed) {
+    const std::vector<std::pair<const char *, std::function<void(ToneChain &)>>> endings{
+        {"stop", [](ToneChain &test) { test.tap("btnStopGame"); }},
+        {"clock", [](ToneChain &test) { test.waitUntil([&] { return test.isShown("loading"); }); }},
+        {"exit", [](ToneChain &test) {
+             test.tap("btnExit");
+             test.tap("btnExitGame");
+         }}};
+    options()->sessionTime = 30;
+    for (const auto &[ending, end] : endings) {
+        startApp();
+        startPlaying();
+        server.inject(".mp3", Fault::stall());
+        waitFor("popUpChoice");
+        end(*this);
+        server.heal();
+        settle();
+        wait(1);
+        EXPECT_THAT(sound->names(), Not(Contains(HasText(".mp3")))) << ending;
+    }
+    EXPECT_THAT(server.received(".mp3"), SizeIs(3));
+    EXPECT_THAT(server.sessionForms(), SizeIs(2));
 }
 
 TEST_F(ToneChain, AnAbandonedLevelUpIsNotSentByTheNextVisit) {

@@ -1,0 +1,22 @@
+#pragma once
+
+// Picks the rounds of a level that can be played, so that one bad round leaves the others to be played.
+
+#include "engine/log.h"
+
+#include <QString>
+
+#include <vector>
+
+// The indexes of the rounds in which `faultOf` finds nothing wrong, in their order. The others go to the log.
+template <class Round, class FaultOf>
+std::vector<size_t> playableRounds(const std::vector<Round> &rounds, FaultOf faultOf) {
+    std::vector<size_t> playable;
+    for (size_t index = 0; index < rounds.size(); ++index) {
+        if (const QString fault = faultOf(rounds[index]); fault.isEmpty())
+            playable.push_back(index);
+        else
+            qCWarning(gameLog).noquote() << "round" << index << "is left out:" << fault;
+    }
+    return playable;
+}
