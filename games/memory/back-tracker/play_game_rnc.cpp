@@ -77,6 +77,7 @@ void PlayGameRNC::enterLevel() {
     frame.showLevel(level().course, level().number);
     position.button.setVisible(level().type != sound.type);
     sound.button.setVisible(level().type != position.type);
+    offerResponses();
 }
 
 // Tells whether the level can be played, and the student when it cannot.
@@ -110,6 +111,7 @@ void PlayGameRNC::actionStart() {
 void PlayGameRNC::showTrial(const APIServer::DataTrialsRNC &trial) {
     audioSource.playOneShot(letterClips.value(trial.audio));
     position.isTouch = sound.isTouch = true;
+    offerResponses();
     if (trial.position >= 0 && trial.position < back_tracker::boardCells)
         cells[trial.position]->play("trials-start");
     txtAnwser.setText(QString("no answer %1\ncorrect %2\ninCorrect %3\n index count %4")
@@ -121,6 +123,7 @@ void PlayGameRNC::showTrial(const APIServer::DataTrialsRNC &trial) {
 
 void PlayGameRNC::respond(Modality &modality) {
     if (!std::exchange(modality.isTouch, false) || index == 0) return;
+    offerResponses();
 
     const bool isHit = level().trials[index - 1].*modality.isTarget;
     if (isHit) {
@@ -136,6 +139,11 @@ void PlayGameRNC::respond(Modality &modality) {
     modality.mark.setText(say(isHit ? cues::correct : cues::incorrect));
     modality.mark.setLook("right", isHit);
     modality.mark.play("imgCorrect-Start");
+}
+
+// A button that would ignore a tap until the next trial is not offered as one that takes it.
+void PlayGameRNC::offerResponses() {
+    for (Modality *modality : {&position, &sound}) modality->button.setInteractable(modality->isTouch && index > 0);
 }
 
 void PlayGameRNC::endBlock(back_tracker::Ending ending) {

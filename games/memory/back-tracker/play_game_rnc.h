@@ -41,6 +41,7 @@ private:
     void actionStart();
     void showTrial(const APIServer::DataTrialsRNC &trial);
     void respond(Modality &modality);
+    void offerResponses();
     void endBlock(back_tracker::Ending ending);
 
     // Levels and sessions

@@ -65,10 +65,12 @@ TEST_F(BackTracker, TrialsFollowTheInstructionAtTheLevelsIntervalAndTheLastStays
 TEST_F(BackTracker, EachTrialTakesOneResponseOfEachKind) {
     useTrials({"", "ps", "", "p"});
     startLevel(dualLevel);
-    tap("btnAnswerSound"); // before any trial
+    EXPECT_FALSE(canTap("btnAnswerSound")) << "before any trial";
     awaitTrial();
     tap("btnAnswerPostion");
     EXPECT_EQ(text("txtScoreTotal") + text("imgPostionCorret"), "Score: 0INCORRECT");
+    EXPECT_FALSE(canTap("btnAnswerPostion")) << "until the next trial";
+    EXPECT_TRUE(canTap("btnAnswerSound"));
 
     awaitTrial();
     for (int presses = 0; presses < 2; ++presses) {

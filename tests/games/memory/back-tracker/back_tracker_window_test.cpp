@@ -19,6 +19,7 @@ TEST_F(BackTrackerWindow, ALevelASessionEndAndANextCourse) {
     tap("btnstart");
     awaitResult();
     tap("btnnext");
+    awaitTrial();
 
     EXPECT_TRUE(canTap("btnAnswerPostion"));
     EXPECT_THAT(server.levelForms(), ElementsAre(HasFields({{"score", "100"}}), HasFields({{"score", "0"}})));
