@@ -23,6 +23,7 @@ void srNumberTK::setUp(int no_items) {
         choices[slot].setText({});
         choices[slot].setLook("opened", false);
     }
+    offerSlots();
 }
 
 void srNumberTK::actionChoice(int slot) {
@@ -39,6 +40,7 @@ void srNumberTK::actionChoice(int slot) {
 
 void srNumberTK::actionClear() {
     arrayAnwser[index].clear();
+    offerSlots();
 }
 
 void srNumberTK::actionDone() {
@@ -47,6 +49,14 @@ void srNumberTK::actionDone() {
     choices[index].setText(arrayAnwser[index]);
     popUpChoiceAnswer.close();
     Panel.hide();
+    offerSlots();
+}
+
+// A slot takes taps once the one before it has been filled, and is offered as a button only then.
+void srNumberTK::offerSlots() {
+    for (int slot = 0; slot < mostSlots; ++slot)
+        choices[slot].setInteractable(slot == 0 ||
+                                      (slot <= arrayAnwser.size() && !arrayAnwser[slot - 1].isEmpty()));
 }
 
 } // namespace digit_flash

@@ -26,6 +26,7 @@ private:
     void actionChoice(int slot);
     void actionClear();
     void actionDone();
+    void offerSlots();
 
     Blocker &Panel;
     std::array<SceneObject, 3> rows{

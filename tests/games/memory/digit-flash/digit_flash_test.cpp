@@ -66,10 +66,10 @@ TEST_F(DigitFlash, SlotsFillFromTheLeftAndAHundredIsAnAnswer) {
     useOneRound();
     startPlaying();
     awaitSlots();
-    tap("choice2");
-    EXPECT_FALSE(isShown("popUpChoiceAnswer"));
+    EXPECT_FALSE(canTap("choice2")) << "before the first slot is filled";
 
     fillSlot(0, "100");
+    EXPECT_TRUE(canTap("choice2"));
     fillSlot(1, "8");
     tap("choice2");
     tapItem("keys", "9");
