@@ -35,6 +35,7 @@ void Page::showGrid(const APIServer::DataLevelCC &level, int rdBg) {
             cell.setScale(face.scale);
             cell.setLook("colour", face.colour);
             cell.setLook("name", face.name);
+            cell.setInteractable(takesTaps);
             if (isTarget(level, data)) cell.onTap([this, number = data.number, &cell] { onTarget(number, cell); });
         }
     }
@@ -56,6 +57,14 @@ void Page::fitView() {
 void Page::markFound(Button &cell) {
     cell.setLook("found", true);
     cell.setInteractable(false);
+}
+
+void Page::setTakesTaps(bool on) {
+    takesTaps = on;
+    for (int index = 0; index < grid.count(); ++index) {
+        Button &cell = grid.at(index);
+        cell.setInteractable(on && !cell.look().value("found").toBool());
+    }
 }
 
 void Page::moveDown() {

@@ -17,6 +17,8 @@ public:
     // Shows a playable level's grid afresh and rewinds to its top.
     void configshowGird(const APIServer::DataLevelCC &level, int rdBg);
     void markFound(Button &cell);
+    // Whether its cells take taps, which a cell that has been found no longer does.
+    void setTakesTaps(bool on);
     void moveDown();
 
 private:
@@ -28,6 +30,7 @@ private:
 
     TargetHandler onTarget;
     double lineHeight = 0;
+    bool takesTaps = false;
     RoutineId moving = RoutineId::None;
 
     ScrollView scrollview{scene, "scrollview"};

@@ -78,8 +78,14 @@ void PlayGameCC::newPage() {
 }
 
 void PlayGameCC::actionStart() {
-    step = Step::Running;
+    enter(Step::Running);
     btnstart.setInteractable(false);
+}
+
+// The grid takes taps only while the clock runs.
+void PlayGameCC::enter(Step next) {
+    step = next;
+    page.setTakesTaps(step == Step::Running);
 }
 
 void PlayGameCC::actionChoice(int numberGird, Button &btnTouch) {
@@ -113,7 +119,7 @@ void PlayGameCC::submitMidway() {
     submitLevelWEB([this](const QString & /*error*/) {
         frame.loading.hide();
         frame.Panel.hide();
-        step = Step::Running;
+        enter(Step::Running);
     });
 }
 
@@ -129,7 +135,7 @@ void PlayGameCC::actionCloseGame2() {
 }
 
 void PlayGameCC::submitLevelWEB(ResultPoster::OwnRetry onFailure) {
-    step = Step::Idle;
+    enter(Step::Idle);
     frame.showLoading();
     results.postLevel<APIServer::DataJsonCC>(
         state.levelForm(level().id), std::bind_front(&PlayGameCC::applyLevelReply, this), std::move(onFailure));

@@ -26,6 +26,7 @@ private:
     bool enterLevel();
     void newPage();
     void actionStart();
+    void enter(Step next);
     void actionChoice(int numberGird, Button &btnTouch);
     void actionReplay();
 

@@ -60,8 +60,9 @@ TEST(TargetScrollRules, LevelsWithoutAGridToShowAreRefused) {
 
 TEST_F(TargetScroll, TargetsCountOnlyInTheirOrderAndWhileTheClockRuns) {
     openGame("target-scroll");
-    tap(target(1));
+    EXPECT_FALSE(canTap(target(1))) << "before Start";
     tap("btnstart");
+    EXPECT_TRUE(canTap(target(1)));
     tap(target(0));
     tap(target(2));
     EXPECT_EQ(text("txtScoreTotal"), "Score: 0");
