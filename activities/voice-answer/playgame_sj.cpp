@@ -33,6 +33,7 @@ void PlaygameSJ::start() {
     frame.txtTime.setText("0:00");
     btnStart.setText("START");
     popUpStart.hide();
+    btnStart.setInteractable(false);
     if (!preferences.flag("start")) return;
 
     state.beginVisit();
@@ -64,6 +65,8 @@ void PlaygameSJ::update(float dt) {
 
 void PlaygameSJ::enter(Step next) {
     step = next;
+    // START and SUBMIT count in these steps alone, and only then is the button offered as one that takes a tap.
+    btnStart.setInteractable(step == Step::Ready || step == Step::Answer);
     popUpStart.setLook("listening", step == Step::Question);
     popUpStart.setLook("recording", step == Step::Answer);
 }

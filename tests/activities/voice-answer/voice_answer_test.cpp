@@ -9,11 +9,11 @@ using VoiceAnswer = Speaker<AppTest>;
 TEST_F(VoiceAnswer, AnEarlyStopFreezesTheTimeAndUploadsTheRecording) {
     startPlaying();
     EXPECT_FALSE(object<Picture>("image").image().isNull());
-    tap("btnStart");
-    EXPECT_FALSE(isShown("popUpReviewSubmit"));
+    EXPECT_FALSE(canTap("btnStart")) << "while the question plays";
     EXPECT_EQ(microphone->openRecordings, 0);
     awaitWindow();
     EXPECT_NEAR(now(), sound->played.at(0).length, 0.05);
+    EXPECT_TRUE(canTap("btnStart"));
 
     wait(3.5F);
     tap("btnStart");
@@ -151,7 +151,7 @@ TEST_F(VoiceAnswer, TheSceneStaysIdleUnlessItWasLaunched) {
     openGame("voice-answer");
     app->engine.loadScene(sceneIndex());
     settle();
-    tap("btnStart");
+    EXPECT_FALSE(canTap("btnStart"));
     wait(10);
     EXPECT_EQ(text("txtTime"), "0:00");
     EXPECT_THAT(sound->played, IsEmpty());
