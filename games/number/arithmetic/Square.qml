@@ -7,7 +7,7 @@ BoardCell {
 
     readonly property string ground: object.look.ground ?? "white"
     readonly property bool isLight: ground === "white" || ground === "yellow"
-    readonly property bool isFlat: ground === "white" && object.text === "" && !object.interactable
+    readonly property bool isFlat: ground === "white" && object.text === "" && !(object.look.takesTaps ?? false)
     readonly property bool hasRing: activeFocus || (object.look.answered ?? false)
     readonly property color colour: isFlat ? Theme.inert
         : ({ white: Theme.card, blue: Theme.accent, red: Theme.bad, green: Theme.good, yellow: Theme.hues.yellow })[ground]

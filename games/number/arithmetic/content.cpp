@@ -97,6 +97,7 @@ void Content::actionStart() {
     btnStart.hide();
     if (step == Step::Running) return checkAnswertType();
     step = Step::Running;
+    showSquares();
     btnStart.setText(say(words::submit));
 }
 

@@ -42,7 +42,8 @@ private:
     void actionAnswerTypeB(int index);
     void actionSkip();
     void countRightAnswer();
-    void showSquares() { grid.show(round, square); }
+    // Before Start no square takes a tap, and none is offered as a button that would.
+    void showSquares() { grid.show(round, square, step == Step::Running); }
 
     // Levels and sessions
     bool acceptLevel();

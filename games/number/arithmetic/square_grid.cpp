@@ -23,7 +23,7 @@ void SquareGrid::build(const APIServer::dataMM &round) {
         }
 }
 
-void SquareGrid::show(const Round &round, std::optional<int> answered) {
+void SquareGrid::show(const Round &round, std::optional<int> answered, bool isPlayed) {
     static const QMap<Ground, QString> grounds{{Ground::White, "white"},
                                                {Ground::Blue, "blue"},
                                                {Ground::Red, "red"},
@@ -33,7 +33,8 @@ void SquareGrid::show(const Round &round, std::optional<int> answered) {
         const Square &square = round.squares()[index];
         Button &button = content.at(index);
         button.setText(square.text);
-        button.setInteractable(square.canBeTapped());
+        button.setInteractable(isPlayed && square.canBeTapped());
+        button.setLook("takesTaps", square.canBeTapped());
         button.setLook("ground", grounds[square.ground]);
         button.setLook("redInk", square.ink == Ink::Red);
         button.setLook("answered", index == answered);

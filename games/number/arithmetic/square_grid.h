@@ -13,8 +13,8 @@ public:
 
     void build(const APIServer::dataMM &round);
     void clear() { content.clear(); }
-    // `answered` is the square whose answer is being typed.
-    void show(const Round &round, std::optional<int> answered);
+    // `answered` is the square whose answer is being typed. Squares take taps only while the round is played.
+    void show(const Round &round, std::optional<int> answered, bool isPlayed);
 
 private:
     Grid content;

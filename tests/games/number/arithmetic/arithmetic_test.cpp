@@ -60,8 +60,7 @@ public:
 
 TEST_F(Arithmetic, WrongEntriesTurnRedAndAreMendedAndASquareEarnsOnce) {
     open({twoGaps});
-    tap(square(1));
-    EXPECT_FALSE(isShown("popupInputText"));
+    EXPECT_FALSE(canTap(square(1))) << "before Start";
     tap("btnStart");
     EXPECT_EQ(grounds(), "bWbW");
 
