@@ -17,7 +17,7 @@ import warnings
 import gi
 
 gi.require_version("Atspi", "2.0")
-from gi.repository import Atspi  # noqa: E402
+from gi.repository import Atspi, GLib  # noqa: E402
 
 # The names of actions are read with calls that newer versions of the library rename.
 warnings.filterwarnings("ignore", category=DeprecationWarning)
@@ -46,22 +46,22 @@ def described(node):
 
 
 def is_showing(node):
+    node.clear_cache()  # states change as screens come and go
     states = node.get_state_set()
     return states.contains(Atspi.StateType.SHOWING) and states.contains(Atspi.StateType.VISIBLE)
 
 
-def find(application, role, name, enabled=True):
-    """The showing control of this role and name, once there is one."""
+def find(application, role, name):
+    """The showing and enabled control of this role and name, once there is one."""
     deadline = time.monotonic() + WAIT
     while time.monotonic() < deadline:
         for node in nodes(application):
             try:
                 if node.get_role() != role or node.get_name() != name or not is_showing(node):
                     continue
-                if enabled and not node.get_state_set().contains(Atspi.StateType.ENABLED):
-                    continue
-                return node
-            except gi.repository.GLib.Error:
+                if node.get_state_set().contains(Atspi.StateType.ENABLED):
+                    return node
+            except GLib.Error:
                 pass  # a control that went away while it was read
         time.sleep(0.2)
     shown = "\n  ".join(described(node) for node in nodes(application) if is_showing(node))
@@ -78,10 +78,15 @@ def click(node):
     Atspi.generate_mouse_event(x, y, "b1c")
 
 
+def has_focus(node):
+    node.clear_cache()
+    return node.get_state_set().contains(Atspi.StateType.FOCUSED)
+
+
 def type_into(node, text):
     click(node)
     deadline = time.monotonic() + WAIT
-    while not node.get_state_set().contains(Atspi.StateType.FOCUSED):
+    while not has_focus(node):
         if time.monotonic() > deadline:
             fail(f"a click at the middle of {described(node)} did not give it the focus")
         time.sleep(0.1)
