@@ -8,11 +8,12 @@
 
 #include <vector>
 
-// The indexes of the rounds in which `faultOf` finds nothing wrong, in their order. The others go to the log.
+// The indexes of the rounds from `first` on in which `faultOf` finds nothing wrong, in their order. The others go
+// to the log.
 template <class Round, class FaultOf>
-std::vector<size_t> playableRounds(const std::vector<Round> &rounds, FaultOf faultOf) {
+std::vector<size_t> playableRounds(const std::vector<Round> &rounds, FaultOf faultOf, size_t first = 0) {
     std::vector<size_t> playable;
-    for (size_t index = 0; index < rounds.size(); ++index) {
+    for (size_t index = first; index < rounds.size(); ++index) {
         if (const QString fault = faultOf(rounds[index]); fault.isEmpty())
             playable.push_back(index);
         else

@@ -1,6 +1,7 @@
 #include "games/memory/symbol-shift/play_game_dp.h"
 
 #include "games/cycle/cues.h"
+#include "games/cycle/playable_rounds.h"
 
 namespace {
 
@@ -68,14 +69,15 @@ void PlayGameDP::update(float dt) {
     if (due == ResultTimer::Due::GoOn) actionNext();
 }
 
-// Sets up the first round of the current reply's level, if that can be played.
+// Sets up the first round of the current reply's level that can be played, if there is one.
 bool PlayGameDP::enterLevel() {
-    indexRoundParent = symbol_shift::firstRound;
+    indexRoundParent = 0;
     countAnswer = 0;
     isReplay = false;
     btnReplay.show();
     frame.showLevel(level().course, level().number);
     configGame();
+    rounds = playableRounds(level().rounds, symbol_shift::faultOfRound, symbol_shift::firstRound);
 
     const QString fault = symbol_shift::faultOf(level());
     if (!fault.isEmpty()) frame.refuseLevel(fault);
@@ -240,7 +242,7 @@ void PlayGameDP::actionNext() {
         state.levelUp = true;
         return submitLevel();
     }
-    if (!isReplay && ++indexRoundParent == level().rounds.size()) indexRoundParent = symbol_shift::firstRound;
+    if (!isReplay) indexRoundParent = (indexRoundParent + 1) % rounds.size();
     frame.Panel.hide();
     beginRound();
 }

@@ -29,7 +29,7 @@ private:
 
     // Rounds
     const APIServer::DataLevelDP &level() const { return state.dataRound.level; }
-    const std::vector<APIServer::DataRoundsDP> &round() const { return level().rounds[indexRoundParent]; }
+    const std::vector<APIServer::DataRoundsDP> &round() const { return level().rounds[rounds[indexRoundParent]]; }
     const APIServer::DataRoundsDP &child() const { return round()[indexRoundChild]; }
     bool enterLevel();
     void configGame();
@@ -64,7 +64,8 @@ private:
     Step step = Step::Idle;
     SessionClock clock;
     ResultTimer resultTimer;
-    size_t indexRoundParent = 0; // the round
+    std::vector<size_t> rounds;  // the level's rounds that can be played, by their place in it
+    size_t indexRoundParent = 0; // the round, in `rounds`
     size_t indexRoundChild = 0;  // its step
     size_t indexSound = 0;       // the step's next word
     float timeOfShowInstructions = 0;

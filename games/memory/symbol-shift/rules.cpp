@@ -22,24 +22,6 @@ size_t possibleTaps(const APIServer::DataRoundsDP &step) {
     return texts.size();
 }
 
-QString faultOfRound(const std::vector<APIServer::DataRoundsDP> &steps) {
-    size_t expected = 0;
-    QSet<QString> named;
-    for (const APIServer::DataRoundsDP &step : steps) {
-        const size_t cells = cellCount(step);
-        if (cells == 0 || cells > mostCells) return QString("a grid has %1 cells").arg(cells);
-        expected += step.answer.size();
-        for (const QString &cell : step.answer) named << cell;
-    }
-    if (expected == 0) return "a round has no answer";
-    // A cell is taken once however often it is tapped, so such an answer could never be given.
-    if (std::cmp_less(named.size(), expected)) return "a round's answer names a cell twice";
-    // The answer is given on the last step's grid, or after Clear on the first step's.
-    if (expected > std::min(possibleTaps(steps.front()), possibleTaps(steps.back())))
-        return "a round's answer has more cells than its grid";
-    return {};
-}
-
 } // namespace
 
 Symbol symbolOf(const APIServer::DatasquaresDP &cell) {
@@ -72,11 +54,30 @@ QString soundInstruction(const QString &strAudio) {
     return "symbol-shift/" + clips.value(strAudio.toLower(), "clipMoveThe");
 }
 
+QString faultOfRound(const std::vector<APIServer::DataRoundsDP> &steps) {
+    size_t expected = 0;
+    QSet<QString> named;
+    for (const APIServer::DataRoundsDP &step : steps) {
+        const size_t cells = cellCount(step);
+        if (cells == 0 || cells > mostCells) return QString("a grid has %1 cells").arg(cells);
+        expected += step.answer.size();
+        for (const QString &cell : step.answer) named << cell;
+    }
+    if (expected == 0) return "a round has no answer";
+    // A cell is taken once however often it is tapped, so such an answer could never be given.
+    if (std::cmp_less(named.size(), expected)) return "a round's answer names a cell twice";
+    // The answer is given on the last step's grid, or after Clear on the first step's.
+    if (expected > std::min(possibleTaps(steps.front()), possibleTaps(steps.back())))
+        return "a round's answer has more cells than its grid";
+    return {};
+}
+
 QString faultOf(const APIServer::DataLevelDP &level) {
     if (level.rounds.size() <= firstRound) return "it has no rounds to play";
     if (level.time_of_positions <= 0) return "its symbols have no time to show";
-    for (size_t round = firstRound; round < level.rounds.size(); ++round)
-        if (QString fault = faultOfRound(level.rounds[round]); !fault.isEmpty()) return fault;
+    const auto played = std::ranges::subrange(level.rounds.begin() + firstRound, level.rounds.end());
+    if (std::ranges::none_of(played, [](const auto &round) { return faultOfRound(round).isEmpty(); }))
+        return "none of its rounds can be played; the first: " + faultOfRound(played.front());
     return {};
 }
 

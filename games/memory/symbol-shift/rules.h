@@ -54,7 +54,9 @@ int cellSide(size_t rows);
 // The clip of a word key. An unknown key says "move the".
 QString soundInstruction(const QString &strAudio);
 
-// Why a level cannot be played; empty if it can.
+// Why a round, with its steps, cannot be played; empty if it can.
+QString faultOfRound(const std::vector<APIServer::DataRoundsDP> &steps);
+// Why a level cannot be played, which one bad round alone does not make it; empty if it can.
 QString faultOf(const APIServer::DataLevelDP &level);
 
 } // namespace symbol_shift

@@ -174,6 +174,27 @@ TEST_F(SymbolShift, EveryPracticeLevelCanBeWon) {
     EXPECT_THAT(server.levelForms(), AllOf(SizeIs(15), Each(HasFields({{"level_up", "true"}}))));
 }
 
+// A round that names one cell twice could never be answered, and one without a grid could not be shown.
+TEST_F(SymbolShift, RoundsThatCannotBePlayedAreLeftOutAndTheOthersEarnTheLevel) {
+    useRounds({{stepWith({"12", "12"})},
+               {stepWith({"21"})},
+               {QJsonObject{{"answer", QJsonArray{"11"}}}},
+               {stepWith({"22"})}});
+    startPlaying();
+    for (const char *cell : {"21", "22", "21", "22", "21"}) {
+        submit({cell});
+        EXPECT_THAT(verdict(), HasText("+10")) << cell;
+        tap("btnNext");
+    }
+    EXPECT_THAT(server.levelForms(), IsEmpty());
+    submit({"22"});
+    tap("btnNext");
+
+    EXPECT_THAT(server.levelForms(), ElementsAre(HasFields({{"level_up", "true"}, {"score", "60"}})));
+    EXPECT_THAT(log(), AllOf(HasText("round 1 is left out: a round's answer names a cell twice"),
+                             HasText("round 3 is left out: a grid has 0 cells")));
+}
+
 TEST_F(SymbolShift, ALevelThatCannotBePlayedIsRefusedAndNotPosted) {
     const QJsonObject noGrid{{"answer", QJsonArray{"11"}}};
     for (const std::vector<QJsonArray> &rounds :
