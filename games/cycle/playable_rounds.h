@@ -6,6 +6,8 @@
 
 #include <QString>
 
+#include <algorithm>
+#include <ranges>
 #include <vector>
 
 // The indexes of the rounds from `first` on in which `faultOf` finds nothing wrong, in their order. The others go
@@ -20,4 +22,11 @@ std::vector<size_t> playableRounds(const std::vector<Round> &rounds, FaultOf fau
             qCWarning(gameLog).noquote() << "round" << index << "is left out:" << fault;
     }
     return playable;
+}
+
+// Why a level of these rounds cannot be played: because none of them can. Empty if one can.
+template <std::ranges::forward_range Rounds, class FaultOf>
+QString faultOfEveryRound(const Rounds &rounds, FaultOf faultOf) {
+    if (std::ranges::any_of(rounds, [&](const auto &round) { return faultOf(round).isEmpty(); })) return {};
+    return "none of its rounds can be played; the first: " + faultOf(*std::ranges::begin(rounds));
 }

@@ -1,5 +1,7 @@
 #include "games/memory/digit-flash/rules.h"
 
+#include "games/cycle/playable_rounds.h"
+
 #include <algorithm>
 
 namespace digit_flash {
@@ -39,9 +41,7 @@ QString faultOfRound(const APIServer::DataRoundsTK &round) {
 QString faultOf(const APIServer::DataLevelTK &level, float timing) {
     if (level.rounds.empty()) return "it has no rounds";
     if (timing <= 0) return "its numbers have no time to show";
-    if (std::ranges::none_of(level.rounds, [](const auto &round) { return faultOfRound(round).isEmpty(); }))
-        return "none of its rounds can be played; the first: " + faultOfRound(level.rounds.front());
-    return {};
+    return faultOfEveryRound(level.rounds, faultOfRound);
 }
 
 } // namespace digit_flash

@@ -1,5 +1,6 @@
 #include "games/memory/symbol-shift/rules.h"
 
+#include "games/cycle/playable_rounds.h"
 #include "shell/phrase.h"
 
 namespace symbol_shift {
@@ -75,10 +76,7 @@ QString faultOfRound(const std::vector<APIServer::DataRoundsDP> &steps) {
 QString faultOf(const APIServer::DataLevelDP &level) {
     if (level.rounds.size() <= firstRound) return "it has no rounds to play";
     if (level.time_of_positions <= 0) return "its symbols have no time to show";
-    const auto played = std::ranges::subrange(level.rounds.begin() + firstRound, level.rounds.end());
-    if (std::ranges::none_of(played, [](const auto &round) { return faultOfRound(round).isEmpty(); }))
-        return "none of its rounds can be played; the first: " + faultOfRound(played.front());
-    return {};
+    return faultOfEveryRound(level.rounds | std::views::drop(firstRound), faultOfRound);
 }
 
 } // namespace symbol_shift

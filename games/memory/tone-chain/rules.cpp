@@ -1,6 +1,6 @@
 #include "games/memory/tone-chain/rules.h"
 
-#include <algorithm>
+#include "games/cycle/playable_rounds.h"
 
 namespace tone_chain {
 namespace {
@@ -44,9 +44,7 @@ QString faultOfRound(const APIServer::DataRounds &round) {
 
 QString faultOf(const APIServer::DataLevel &level) {
     if (level.rounds.empty()) return "it has no rounds";
-    if (std::ranges::none_of(level.rounds, [](const auto &round) { return faultOfRound(round).isEmpty(); }))
-        return "none of its rounds can be played; the first: " + faultOfRound(level.rounds.front());
-    return {};
+    return faultOfEveryRound(level.rounds, faultOfRound);
 }
 
 } // namespace tone_chain
