@@ -78,6 +78,11 @@ void Playgame::enterNextLevel() {
 
 Routine Playgame::LoadImage(QString url) {
     qCDebug(gameLog) << url;
+    // A level without a picture shows none; the previous level's would be a wrong prompt.
+    if (url.isEmpty()) {
+        image.setImage({});
+        co_return;
+    }
     frame.Panel.show();
     loading.imgLoading.show();
     const QImage picture = co_await engine.fetchImage(url);

@@ -282,4 +282,37 @@ TEST_F(PhotoTask, ALevelWithoutAPromptIsPlayedAndRated) {
                             HasFields({{"course_level_id", "1002"}, {"session_log_id", "501"}})));
 }
 
+// A picture that fails to arrive keeps the last one, while a level that has none shows none.
+TEST_F(PhotoTask, TheNextLevelsPictureReplacesThePreviousOneOrIsMissed) {
+    enum class Second { WithoutImage, EmptyImage, MissingImage };
+    options()->levelsPerCourse = 10; // each visit goes on from the level that the last one reached
+    for (const Second second : {Second::WithoutImage, Second::EmptyImage, Second::MissingImage}) {
+        SCOPED_TRACE(static_cast<int>(second));
+        bool isSecond = false;
+        editLevels([second, &isSecond](QJsonObject &level) {
+            if (!isSecond) return;
+            if (second == Second::WithoutImage) level.remove("image");
+            if (second == Second::EmptyImage) level["image"] = "";
+            if (second == Second::MissingImage) level["image"] = level["image"].toString() + "-gone";
+        });
+        openGame("photo-task");
+        const QImage first = picture("image");
+        const QString firstLevel = text("txtLevel");
+        ASSERT_FALSE(first.isNull());
+        isSecond = true;
+        tap("btnStart");
+        signInTrainer();
+        submit();
+        ASSERT_NE(text("txtLevel"), firstLevel);
+        if (second == Second::MissingImage)
+            EXPECT_EQ(picture("image"), first);
+        else
+            EXPECT_TRUE(picture("image").isNull());
+        EXPECT_FALSE(isShown("imgLoading"));
+        tap("btnExit");
+        tap("btnExitGame");
+        editLevels({});
+    }
+}
+
 } // namespace
