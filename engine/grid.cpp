@@ -35,20 +35,36 @@ void Grid::publish() {
     for (Button *item : std::exchange(retired, {})) item->deleteLater();
 }
 
-void Grid::arrange() {
-    if (items.empty()) return setSize({0, 0});
-
-    const int fixed = std::clamp(rules.count, 1, count());
+Grid::Shape Grid::shape() const {
+    const int fixed = std::clamp(rules.count, 1, std::max(count(), 1));
     const int other = (count() + fixed - 1) / fixed;
     const int columns = rules.constraint == GridLayout::Constraint::Columns ? fixed : other;
     const bool downward = rules.constraint == GridLayout::Constraint::RowsDownward;
-    const int rows = downward ? fixed : (count() + columns - 1) / columns;
+    return {.rows = downward ? fixed : (count() + columns - 1) / columns, .columns = columns, .downward = downward};
+}
 
+Grid::Place Grid::placeOf(int index) const {
+    const Shape cells = shape();
+    if (cells.downward) return {.row = index % cells.rows, .column = index / cells.rows};
+    return {.row = index / cells.columns, .column = index % cells.columns};
+}
+
+void Grid::tellPlaces() {
+    for (int index = 0; index < count(); ++index) {
+        const Place place = placeOf(index);
+        items[index]->setLook("row", place.row + 1);
+        items[index]->setLook("column", place.column + 1);
+    }
+}
+
+void Grid::arrange() {
+    if (items.empty()) return setSize({0, 0});
+
+    const auto [rows, columns, _] = shape();
     const QSizeF pitch = rules.cellSize + rules.spacing;
     double largest = 0;
     for (int index = 0; index < count(); ++index) {
-        const int column = downward ? index / rows : index % columns;
-        const int row = downward ? index % rows : index / columns;
+        const auto [row, column] = placeOf(index);
         items[index]->setSize(rules.cellSize);
         items[index]->setPosition(
             {(column - (columns - 1) / 2.0) * pitch.width(), ((rows - 1) / 2.0 - row) * pitch.height()});

@@ -40,12 +40,28 @@ public:
     void setLayout(const GridLayout &value);
     const GridLayout &layout() const { return rules; }
 
+    // Where the layout shows an item, counted from 0, in a grid of the items there are now.
+    struct Place {
+        int row = 0;
+        int column = 0;
+    };
+    Place placeOf(int index) const;
+    // Gives every item the looks "row" and "column", counted from 1, so that items that look alike have names that
+    // tell them apart.
+    void tellPlaces();
+
     QObjectList published() const { return onScreen; }
 
 signals:
     void itemsChanged();
 
 private:
+    struct Shape {
+        int rows = 0;
+        int columns = 0;
+        bool downward = false;
+    };
+    Shape shape() const;
     void adopt(Button *item);
     void publish();
     void arrange();

@@ -11,5 +11,6 @@ Caption {
     text: object.markup ? Stage.richText(object.text) : object.text
     textFormat: object.markup ? Text.RichText : Text.PlainText
     font.family: object.chineseFont ? Theme.chineseFont : Theme.font
-    Accessible.name: object.markup ? Stage.bareText(object.text) : object.text
+    // The name follows what is drawn, which a view may set apart from the object's text.
+    Accessible.name: object.markup ? Stage.bareText(object.text) : text
 }

@@ -8,6 +8,8 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include <map>
+
 namespace {
 
 constexpr double smallestTarget = 59.5;
@@ -44,6 +46,42 @@ void compareWithScreen(QAccessibleInterface &node, const QQuickWindow &window) {
             }
         }
         compareWithScreen(*child, window);
+    }
+}
+
+using Offered = std::multimap<std::pair<QAccessible::Role, QString>, QString>;
+
+// Controls that a student can press or compare, by their role and accessible name, with where they are; and checks
+// that each text is named by what it shows.
+void collectControls(QAccessibleInterface &node, Offered &found) {
+    for (int index = 0; index < node.childCount(); ++index) {
+        QAccessibleInterface *child = node.child(index);
+        if (!child) continue;
+        const QAccessible::Role role = child->role();
+        const bool isControl = role == QAccessible::Button || role == QAccessible::RadioButton ||
+                               role == QAccessible::CheckBox || role == QAccessible::Graphic;
+        const QString name = child->text(QAccessible::Name);
+        const QObject *object = child->object();
+        if (isControl && !child->state().invisible && !child->rect().isEmpty())
+            found.emplace(std::pair(role, name), object ? object->objectName() : QString());
+        // A plain text is read out as it is drawn.
+        if (role == QAccessible::StaticText && object && object->inherits("QQuickText") &&
+            object->property("textFormat").toInt() == Qt::PlainText) {
+            EXPECT_EQ(name, object->property("text").toString()) << "named apart from what it shows";
+        }
+        collectControls(*child, found);
+    }
+}
+
+// A screen reader tells controls apart by their role and name alone, so no two that are offered at once share both.
+void expectNamesTellApart(QAccessibleInterface &root) {
+    Offered found;
+    collectControls(root, found);
+    for (auto it = found.begin(); it != found.end(); it = found.upper_bound(it->first)) {
+        QStringList objects;
+        for (auto [same, end] = found.equal_range(it->first); same != end; ++same) objects << same->second;
+        EXPECT_EQ(objects.size(), 1) << "controls of role " << it->first.first << " that share the name "
+                                     << it->first.second.toStdString() << ": " << objects.join(' ').toStdString();
     }
 }
 
@@ -137,9 +175,10 @@ void WindowTest::screenshot(const QString &name) {
     if (isWanted) QTest::qWait(260); // popups ease in
     draw();
     forEachItem(*window().contentItem(), [this](QQuickItem &item) { inspect(item); });
-    if (QAccessibleInterface *root = QAccessible::queryAccessibleInterface(&window()))
+    if (QAccessibleInterface *root = QAccessible::queryAccessibleInterface(&window())) {
         compareWithScreen(*root, window());
-    else
+        expectNamesTellApart(*root);
+    } else
         ADD_FAILURE() << "the window is not offered to assistive tools";
     if (!isWanted) return;
     target.mkpath(".");

@@ -9,6 +9,8 @@ View {
     property real side
     readonly property bool hasBorder: object.look.border ?? false
     readonly property bool takesTaps: object.look.takesTaps ?? false
+    // Counted in reading order where a level shows several grids, and 0 where it shows one.
+    readonly property int number: object.look.number ?? 0
     readonly property var colourNames: ({
         "": Words.say("Empty", "Boş", "空白"),
         blue: Words.say("Blue", "Mavi", "蓝色"),
@@ -40,7 +42,11 @@ View {
 
             readonly property string colour: object.look.colour ?? ""
 
-            label: root.colourNames[colour]
+            readonly property int row: object.look.row ?? 0
+            readonly property int column: object.look.column ?? 0
+
+            label: Words.named(root.colourNames[colour], root.number > 0 ? Words.placeInGrid(root.number, row, column)
+                                                                          : Words.place(row, column))
             // A grid that only shows a pattern is a picture to assistive tools.
             Accessible.role: root.takesTaps ? Accessible.Button : Accessible.Graphic
 

@@ -36,6 +36,7 @@ void ESGrild::Reset(const APIServer::DataLevelES &level, const APIServer::DataRo
             cell.onTap([this, key = Cell{data.x, data.y}, &cell] { actionAnswer(key, cell); });
         }
     }
+    grildView.tellPlaces();
 }
 
 void ESGrild::update(float dt) {
@@ -70,6 +71,8 @@ void GridViews::show(const APIServer::DataLevelES &level, const APIServer::DataR
     const int rows = (count + columns - 1) / columns;
     const QSizeF pitch = QSizeF(side, side) + spacing;
     for (int index = 0; index < count; ++index) {
+        // Grids are numbered in reading order, for names that tell their cells apart when there are several.
+        shown[index]->setLook("number", count > 1 ? index + 1 : 0);
         const int row = index / columns;
         shown[index]->setPosition(
             {(index % columns - (columns - 1) / 2.0) * pitch.width(), ((rows - 1) / 2.0 - row) * pitch.height()});

@@ -13,8 +13,7 @@ BoardCell {
                                        : symbol === "cross" ? Words.say("Cross", "Çarpı", "交叉")
                                        : Words.say("Circle", "Daire", "圆圈")
 
-    label: (symbol === "" ? "" : symbolName + ", ")
-           + Words.say("Row %1, column %2", "Satır %1, sütun %2", "第%1行，第%2列").arg(object.look.row).arg(object.look.column)
+    label: Words.named(symbol === "" ? "" : symbolName, Words.place(object.look.row, object.look.column))
 
     Rectangle {
         anchors.fill: parent

@@ -78,7 +78,8 @@ View {
         delegate: Cell {
             width: root.pitch.width
             height: root.pitch.height
-            label: object.text.trim() || (root.names[object.look.name] ?? "")
+            label: Words.named(object.text.trim() || (root.names[object.look.name] ?? ""),
+                               Words.place(object.look.row, object.look.column))
             fontSize: root.grid.look.fontSize
             marker: root.grid.look.marker
             shape: root.drawingOf(object.picture, object.look.colour)

@@ -35,9 +35,9 @@ GameFrame {
 
                 ButtonRow {
                     spacing: 36
-                    Slot { name: "choice1" }
-                    Slot { name: "choice2" }
-                    Slot { name: "choice3" }
+                    Slot { name: "choice1"; number: 1 }
+                    Slot { name: "choice2"; number: 2 }
+                    Slot { name: "choice3"; number: 3 }
                 }
             }
             View {
@@ -47,8 +47,8 @@ GameFrame {
 
                 ButtonRow {
                     spacing: 36
-                    Slot { name: "choice4" }
-                    Slot { name: "choice5" }
+                    Slot { name: "choice4"; number: 4 }
+                    Slot { name: "choice5"; number: 5 }
                 }
             }
         }

@@ -12,7 +12,7 @@ BoardCell {
     readonly property color colour: isFlat ? Theme.inert
         : ({ white: Theme.card, blue: Theme.accent, red: Theme.bad, green: Theme.good, yellow: Theme.hues.yellow })[ground]
 
-    label: object.text || Words.say("Row %1, column %2", "Satır %1, sütun %2", "第%1行，第%2列").arg(object.look.row).arg(object.look.column)
+    label: Words.named(object.text, Words.place(object.look.row, object.look.column))
 
     Rectangle {
         anchors.fill: parent

@@ -66,12 +66,14 @@ void BoardView::layOutCircle(const Round &round) {
         const double angle = 2 * std::numbers::pi * position / round.level.numberDot;
         panelCircle.at(position).setPosition(radius * QPointF(std::sin(angle), std::cos(angle)));
         panelCircle.at(position).setSize({dotSize, dotSize});
+        panelCircle.at(position).setLook("place", position + 1);
     }
 }
 
 void BoardView::layOutGrid(const Round &round) {
     fillBoard(grid, round);
     grid.setLayout(round.board().size() <= mostInRoomyGrid ? roomyGrid : tightGrid);
+    grid.tellPlaces();
 }
 
 void BoardView::fillBoard(Grid &layout, const Round &round) {

@@ -65,9 +65,9 @@ GameFrame {
 
                 Zone { name: "answer1" }
                 Reference { name: "answer2"; field: "Answer"; width: answers.referenceWidth }
-                Zone { name: "answer3" }
+                Zone { name: "answer3"; after: 1 }
                 Reference { name: "answer4"; field: "Answer1"; width: answers.referenceWidth }
-                Zone { name: "answer5" }
+                Zone { name: "answer5"; after: 2 }
                 Reference { name: "answer6"; field: "Answer2"; width: answers.referenceWidth }
                 Zone { name: "answer7" }
             }

@@ -44,10 +44,11 @@ TEST_F(ToneChainWindow, Gallery) {
     submit(values);
     screenshot("tone-chain-right");
 
-    options()->firstLevel = 4;
+    options()->firstLevel = 8; // two sums
     openGame("tone-chain");
     tap("btnstart");
     waitFor("popUpChoice");
+    screenshot("tone-chain-empty-slots"); // slots of one kind, that look alike
     tap("choice1");
     tapItem("keys", "1");
     screenshot("tone-chain-keypad");
