@@ -2,6 +2,8 @@
 
 // The HTTP client. A request starts at once, is awaited by a routine and is aborted when it is dropped.
 // Certificates are verified, and nothing that carries a body is ever sent a second time by this layer.
+// Redirects are followed here, a few hops at most: a request with a body follows none, one with the token
+// stays on its own origin, and none goes from https to http.
 
 #include "engine/form.h"
 #include "engine/routine.h"
@@ -13,7 +15,6 @@
 #include <memory>
 
 class QNetworkAccessManager;
-class QNetworkReply;
 
 struct Reply {
     int status = 0; // 0: no answer came
@@ -36,8 +37,8 @@ public:
         const Request *request;
     };
 
-    // Without a network reply: a request that was refused before it was sent.
-    explicit Request(QNetworkReply *started = nullptr) : running(started) {}
+    // Without an exchange: a request that was refused before it was sent.
+    Request() = default;
 
     bool isFinished() const;
     Reply reply() const;
@@ -45,10 +46,13 @@ public:
 
 private:
     friend class Http;
+    // The network replies of one request, one for each redirect followed.
+    class Exchange;
     struct Abort {
-        void operator()(QNetworkReply *reply) const;
+        void operator()(Exchange *exchange) const;
     };
-    std::unique_ptr<QNetworkReply, Abort> running;
+    explicit Request(Exchange *started) : running(started) {}
+    std::unique_ptr<Exchange, Abort> running;
 };
 
 // Whether an address is http or https: the only kinds that are followed when they come from outside.

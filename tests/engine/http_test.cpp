@@ -2,6 +2,7 @@
 #include "tests/support/app_test.h"
 
 #include <QProcess>
+#include <QScopeGuard>
 #include <QSslKey>
 #include <QSslServer>
 
@@ -12,8 +13,45 @@ namespace {
 class HttpLayer : public AppTest {
 public:
     QString health() { return server.address() + "/api/v1/heath-check"; }
+
+    // Listens on loopback with a certificate of its own making for 127.0.0.1, and returns that certificate.
+    QSslCertificate listenWithTls(QSslServer &tlsServer) {
+        const QString key = folder.filePath("key.pem");
+        const QString certificate = folder.filePath("certificate.pem");
+        const int made =
+            QProcess::execute("openssl", {"req", "-x509", "-newkey", "ec", "-pkeyopt", "ec_paramgen_curve:P-256",
+                                          "-nodes", "-subj", "/CN=127.0.0.1", "-addext",
+                                          "subjectAltName=IP:127.0.0.1", "-keyout", key, "-out", certificate});
+        if (made != 0) return QSslCertificate();
+        QSslConfiguration tls;
+        tls.setPrivateKey(QSslKey(readFile(key), QSsl::Ec));
+        tls.setLocalCertificate(QSslCertificate(readFile(certificate)));
+        tls.setPeerVerifyMode(QSslSocket::VerifyNone);
+        tlsServer.setSslConfiguration(tls);
+        if (!tlsServer.listen(QHostAddress::LocalHost)) return QSslCertificate();
+        return tls.localCertificate();
+    }
+
     Http http;
 };
+
+struct Fetcher : Component {
+    using Component::Component;
+    Routine fetch(Http &http, QString address) { got = co_await http.get(address); }
+    std::optional<Reply> got;
+};
+
+// Answers every request with a redirect to wherever `location` names at the time.
+void redirectEveryRequest(QSslServer &tlsServer, const QString &location) {
+    QObject::connect(&tlsServer, &QSslServer::pendingConnectionAvailable, &tlsServer, [&tlsServer, &location] {
+        QTcpSocket *socket = tlsServer.nextPendingConnection();
+        QObject::connect(socket, &QTcpSocket::readyRead, socket, [socket, &location] {
+            if (!socket->readAll().endsWith("\r\n\r\n")) return;
+            socket->write("HTTP/1.1 307 Temporary Redirect\r\nContent-Length: 0\r\nLocation: " + location.toUtf8() +
+                          "\r\n\r\n");
+        });
+    });
+}
 
 TEST_F(HttpLayer, APostIsNotRepeatedWhenAKeptAliveConnectionDrops) {
     ASSERT_FALSE(http.waitFor(http.get(health())).failed());
@@ -43,6 +81,77 @@ TEST_F(HttpLayer, TheTokenFollowsNoRedirectToAnotherOrigin) {
     EXPECT_FALSE(http.waitFor(http.get(server.address() + "/moved")).failed());
 }
 
+TEST_F(HttpLayer, TheTokenFollowsARedirectWithinItsOrigin) {
+    server.inject("moved", Fault::redirect("/api/v1/heath-check"));
+    const Reply reply = http.waitFor(http.get(server.address() + "/moved", {{"Authorization", "secret"}}));
+    EXPECT_FALSE(reply.failed()) << reply.error.toStdString();
+    EXPECT_EQ(reply.status, 200);
+    const std::vector<practice::Received> followed = server.received("heath-check");
+    ASSERT_THAT(followed, SizeIs(1));
+    EXPECT_EQ(followed[0].headers.value("Authorization"), "secret");
+}
+
+TEST_F(HttpLayer, ARoutineResumesWithTheReplyThatARedirectLedTo) {
+    startApp();
+    app->engine.defineScene(99, {"", [](Scene &scene) { scene.add<Fetcher>(); }});
+    app->engine.loadScene(scenes::gameList);
+    app->engine.loadScene(99);
+    settle();
+    server.inject("moved", Fault::redirect(health()));
+    Fetcher &fetcher = component<Fetcher>();
+    fetcher.run(fetcher.fetch(app->engine.http, server.address() + "/moved"));
+    frame();
+    ASSERT_TRUE(fetcher.got);
+    EXPECT_EQ(fetcher.got->status, 200);
+    EXPECT_EQ(fetcher.got->body, "{}");
+}
+
+TEST_F(HttpLayer, ARedirectThatAnswersABodyIsThatRequestsFailure) {
+    for (int status : {303, 307}) {
+        server.inject("result", {Fault::Kind::Answer, {status, {}, "text/plain", health()}});
+        const Reply reply = http.waitFor(http.post(server.address() + "/result", Form().add("score", 10)));
+        EXPECT_TRUE(reply.failed()) << status;
+        EXPECT_EQ(reply.status, status);
+    }
+    EXPECT_THAT(server.received("result"), SizeIs(2));
+    EXPECT_THAT(server.received("heath-check"), IsEmpty());
+}
+
+TEST_F(HttpLayer, AFewRedirectsAreFollowedAndAnEndlessChainFails) {
+    server.inject("one", Fault::redirect(server.address() + "/two"));
+    server.inject("two", Fault::redirect(server.address() + "/three"));
+    server.inject("three", Fault::redirect(health()));
+    const Reply followed = http.waitFor(http.get(server.address() + "/one"));
+    EXPECT_FALSE(followed.failed()) << followed.error.toStdString();
+    EXPECT_EQ(followed.body, "{}");
+
+    server.inject("loop", Fault::redirect(server.address() + "/loop"), practice::Server::always);
+    EXPECT_THAT(http.waitFor(http.get(server.address() + "/loop")).error, HasText("redirects"));
+    EXPECT_THAT(server.received("loop"), SizeIs(Le(6)));
+}
+
+TEST_F(HttpLayer, NoRedirectLeadsFromHttpsToHttp) {
+    QString location;
+    QSslServer tlsServer;
+    const QSslCertificate certificate = listenWithTls(tlsServer);
+    ASSERT_FALSE(certificate.isNull());
+    const QSslConfiguration before = QSslConfiguration::defaultConfiguration();
+    const auto restore = qScopeGuard([before] { QSslConfiguration::setDefaultConfiguration(before); });
+    QSslConfiguration trusting = before;
+    trusting.addCaCertificate(certificate);
+    QSslConfiguration::setDefaultConfiguration(trusting);
+    redirectEveryRequest(tlsServer, location);
+    const QString secure = QString("https://127.0.0.1:%1/moved").arg(tlsServer.serverPort());
+
+    location = secure;
+    EXPECT_THAT(http.waitFor(http.get(secure)).error, HasText("redirects"));
+    location = health();
+    const Reply reply = http.waitFor(http.get(secure));
+    EXPECT_TRUE(reply.failed());
+    EXPECT_EQ(reply.status, 307);
+    EXPECT_THAT(server.received(), IsEmpty());
+}
+
 TEST_F(HttpLayer, OnlyWebAddressesAreFollowedAndOutsideTextStaysInItsSegment) {
     replaceFile(folder.filePath("private"), "private");
     EXPECT_TRUE(http.waitFor(http.get("file://" + folder.filePath("private"))).failed());
@@ -60,19 +169,8 @@ TEST_F(HttpLayer, ARequestWithoutProgressTimesOut) {
 }
 
 TEST_F(HttpLayer, AServerWithACertificateOfItsOwnMakingIsRefused) {
-    const QString key = folder.filePath("key.pem");
-    const QString certificate = folder.filePath("certificate.pem");
-    ASSERT_EQ(QProcess::execute("openssl", {"req", "-x509", "-newkey", "ec", "-pkeyopt", "ec_paramgen_curve:P-256",
-                                            "-nodes", "-subj", "/CN=127.0.0.1", "-addext",
-                                            "subjectAltName=IP:127.0.0.1", "-keyout", key, "-out", certificate}),
-              0);
-    QSslConfiguration tls;
-    tls.setPrivateKey(QSslKey(readFile(key), QSsl::Ec));
-    tls.setLocalCertificate(QSslCertificate(readFile(certificate)));
-    tls.setPeerVerifyMode(QSslSocket::VerifyNone);
     QSslServer impostor;
-    impostor.setSslConfiguration(tls);
-    ASSERT_TRUE(impostor.listen(QHostAddress::LocalHost));
+    ASSERT_FALSE(listenWithTls(impostor).isNull());
 
     const QString address = QString("https://127.0.0.1:%1/login").arg(impostor.serverPort());
     EXPECT_THAT(http.waitFor(http.post(address, Form().add("password", "secret"))).error, HasText("self-signed"));
