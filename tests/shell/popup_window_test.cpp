@@ -21,6 +21,7 @@ TEST_F(PopupWindow, TheExitPopupOpenedByKeysTakesTheFocusAndGivesItBack) {
     ASSERT_NE(popup, nullptr) << "the focus is in no dialog";
     EXPECT_EQ(popup->role(), QAccessible::Dialog);
     EXPECT_EQ(popup->text(QAccessible::Name), "Leave this game?");
+    screenshot("exit-popup-by-keys");
 
     pressKey(Qt::Key_Return);
     settle();

@@ -39,6 +39,7 @@ TEST_F(DigitFlashWindow, AVerdictSubmittedByKeysIsAnAlertThatHasTheFocusUntilItG
     ASSERT_NE(popup, nullptr) << "the focus is in no alert";
     EXPECT_EQ(popup->role(), QAccessible::AlertMessage);
     EXPECT_EQ(popup->text(QAccessible::Name), "INCORRECT!!! 0");
+    screenshot("digit-flash-verdict-by-keys");
 
     // Play goes on with a new flash, and Start takes no keys until the next answer is due.
     waitUntil([this] { return canTap("btnstart"); }, 60, 0.25F);
