@@ -1,5 +1,7 @@
 #include "ui/popup_focus.h"
 
+#include <algorithm>
+
 namespace {
 
 // Enough to find a control that has come back after a few popups on top of each other.
@@ -62,7 +64,7 @@ void PopupFocus::leave() {
             waiting = connect(returned, &QQuickItem::enabledChanged, this, [this, returned] {
                 if (!returned->isEnabled()) return;
                 disconnect(waiting);
-                if (!canTakeFocus(watched->activeFocusItem()) && isShown(returned))
+                if (watched && !canTakeFocus(watched->activeFocusItem()) && isShown(returned))
                     returned->forceActiveFocus(Qt::PopupFocusReason);
             });
         },
