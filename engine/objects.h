@@ -148,10 +148,14 @@ public:
     bool needsView() const override { return false; }
 };
 
+// How assistive tools are told of a popup: a dialog waits for the student, an alert goes away by itself.
+enum class Announced { AsDialog, AsAlert };
+
 // A card that blocks what lies behind it. It starts closed. Besides the states that it is given, it knows
 // "popUpOption-Start", "popUpOption-Back" and "popUpOption-reStart".
 class Popup : public SceneObject {
     Q_OBJECT
+    Q_PROPERTY(bool alert READ isAlert NOTIFY announcedChanged)
 
 public:
     Popup(SceneObject &parent, const QString &name, Layer own = Layer::Popup, AnimatorStates animator = {});
@@ -159,4 +163,13 @@ public:
     void open() { play("popUpOption-Start"); }
     void close() { play("popUpOption-Back"); }
     void closesOn(Button &button) { button.onTap(this, &Popup::close); }
+
+    void announceAs(Announced how) { assign(announced, how, &Popup::announcedChanged); }
+    bool isAlert() const { return announced == Announced::AsAlert; }
+
+signals:
+    void announcedChanged();
+
+private:
+    Announced announced = Announced::AsDialog;
 };

@@ -5,9 +5,15 @@
 #include "games/cycle/game_frame.h"
 #include "games/cycle/result_poster.h"
 
-// Right or wrong, and the points. Its button closes it.
+// Right or wrong, and the points. Its button closes it, and so may the game after a while: such a verdict is
+// announced as an alert.
 struct ResultPopup {
-    explicit ResultPopup(Scene &scene) : popUpCorrect(scene, "popUpCorrect") { popUpCorrect.closesOn(btnNext); }
+    enum class Closing { OnTap, ByItself };
+
+    explicit ResultPopup(Scene &scene, Closing closing = Closing::OnTap) : popUpCorrect(scene, "popUpCorrect") {
+        popUpCorrect.closesOn(btnNext);
+        if (closing == Closing::ByItself) popUpCorrect.announceAs(Announced::AsAlert);
+    }
 
     enum class Verdict { Right, Wrong };
     void open(Verdict verdict, const QString &message, const QString &points = {});

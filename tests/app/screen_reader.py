@@ -4,9 +4,11 @@
 Run as: with-display dbus-run-session -- screen_reader.py COGTRAIN PRACTICE-SERVER
 It starts the practice server and the application, finds each control by its role and name, and works the
 application through the bus alone: typing into the fields that it finds there, and pressing buttons by their
-action. A control must be where the bus says, so clicks land at the middle of its reported rectangle.
+action. A control must be where the bus says, so clicks land at the middle of its reported rectangle. In a game
+it also uses Tab and Return, and listens to the bus for the focus events that a screen reader speaks.
 """
 
+import collections
 import os
 import subprocess
 import sys
@@ -117,6 +119,116 @@ def the_application(name):
     fail(f"no application named {name!r} on the bus")
 
 
+TAB, RETURN = 0xFF09, 0xFF0D  # key symbols
+
+
+def key(symbol):
+    Atspi.generate_keyboard_event(symbol, None, Atspi.KeySynthType.SYM)
+
+
+def enclosing_popup(node):
+    """The dialog or alert that holds `node`, or None."""
+    while node is not None:
+        if node.get_role() in (Atspi.Role.DIALOG, Atspi.Role.ALERT):
+            return node
+        node = node.get_parent()
+    return None
+
+
+# A control that took the focus, with the dialog or alert that holds it, as read when the bus told of it.
+Heard = collections.namedtuple("Heard", "kind node role name popup popup_role popup_name")
+
+
+class Focus:
+    """The focus as a screen reader hears of it, from the events on the bus."""
+
+    def __init__(self):
+        self.heard = []
+        self.listener = Atspi.EventListener.new(self.hear)
+        for kind in ("object:state-changed:focused", "focus:"):
+            self.listener.register(kind)
+
+    def hear(self, event):
+        if event.type.startswith("object:state-changed") and not event.detail1:
+            return  # the focus leaving a control
+        try:
+            node = event.source
+            popup = enclosing_popup(node)
+            self.heard.append(Heard(event.type.split(":")[0], node, node.get_role(), node.get_name(), popup,
+                                    popup and popup.get_role(), popup and popup.get_name()))
+        except GLib.Error:
+            pass  # a control that went away while it was read
+
+    def mark(self):
+        return len(self.heard)
+
+    def awaited(self, since, what, holds):
+        """The first control since the mark that took the focus and `holds`. A screen reader may listen to either
+        event, so the bus must tell of it both as a state change and as a focus event."""
+        deadline = time.monotonic() + WAIT
+        while time.monotonic() < deadline:
+            GLib.MainContext.default().iteration(False)
+            found = [heard for heard in self.heard[since:] if holds(heard)]
+            if {"object", "focus"} <= {heard.kind for heard in found}:
+                return found[0]
+            time.sleep(0.02)
+        told = "\n  ".join(f"{heard.kind}: {heard.role.value_nick} {heard.name!r} in {heard.popup_name!r}"
+                           for heard in self.heard[since:])
+        fail(f"the bus never told of the focus on {what}; it told:\n  {told}")
+
+    def tab_to(self, role, name):
+        for _ in range(40):
+            since = self.mark()
+            key(TAB)
+            heard = self.awaited(since, "the next control", lambda heard: True)
+            if (heard.role, heard.name) == (role, name):
+                return
+        fail(f"Tab never reaches {Atspi.role_get_name(role)} {name!r}")
+
+
+def exit_popup_by_keys(focus):
+    """Tab to Exit and Return open the exit popup, and the focus is heard moving into it; Return again acts on it."""
+    Role = Atspi.Role
+    focus.tab_to(Role.PUSH_BUTTON, "Exit")
+    since = focus.mark()
+    key(RETURN)
+    heard = focus.awaited(since, "Cancel in the exit dialog", lambda heard: (
+        heard.role, heard.name, heard.popup_role, heard.popup_name) == (
+        Role.PUSH_BUTTON, "Cancel", Role.DIALOG, "Leave this game?"))
+    print(f"screen_reader: the exit popup is heard as the dialog {heard.popup_name!r}, on {heard.name!r}")
+    since = focus.mark()
+    key(RETURN)
+    focus.awaited(since, "Exit, once the exit popup has closed",
+                  lambda heard: (heard.role, heard.name, heard.popup) == (Role.PUSH_BUTTON, "Exit", None))
+
+
+def verdict_alert(application, focus):
+    """A verdict that goes by itself is heard as an alert, named by its words, as it opens."""
+    Role = Atspi.Role
+    press(find(application, Role.PUSH_BUTTON, "Start"))
+    submit = find(application, Role.PUSH_BUTTON, "Submit")
+    slots = [node for node in nodes(application)
+             if node.get_role() == Role.PUSH_BUTTON and node.get_name() not in ("Submit", "Stop", "Exit")
+             and is_showing(node) and enclosing_popup(node) is None]
+    if not slots:
+        fail("no answer slots are offered")
+    for slot in slots:
+        since = focus.mark()
+        press(slot)
+        press(focus.awaited(since, "a key of the picker", lambda heard: heard.popup_role == Role.DIALOG).node)
+    since = focus.mark()
+    press(submit)
+    heard = focus.awaited(since, "the verdict", lambda heard: heard.popup_role == Role.ALERT)
+    if heard.popup_name not in ("CORRECT!!! +10", "INCORRECT!!! 0"):
+        fail(f"the verdict is heard as {heard.popup_name!r}")
+    deadline = time.monotonic() + WAIT
+    while is_showing(heard.popup):
+        if time.monotonic() > deadline:
+            fail("the verdict does not go by itself")
+        time.sleep(0.1)
+    print(f"screen_reader: the verdict is heard as the alert {heard.popup_name!r}, on {heard.name!r}; it goes")
+
+
 def main():
     cogtrain, practice_server = sys.argv[1:3]
     # The bus is there before the application asks for it, as on a desktop with a screen reader running.
@@ -133,7 +245,9 @@ def main():
             application = subprocess.Popen(
                 [cogtrain, "--api-host", address, "--video-host", address, "--video-host-zh", address],
                 env=environment)
-            walk(the_application("cogtrain"))
+            found = the_application("cogtrain")
+            walk(found)
+            popups_are_heard(found)
             print("screen_reader: sign-in, game list, course list and game are all offered by name")
         finally:
             for process in (application, server):
@@ -161,6 +275,15 @@ def walk(application):
         fail(f"{len(leave)} buttons named Exit are offered with the exit popup open")
     press(leave[0])
     find(application, Role.PUSH_BUTTON, "Elementary")
+
+
+def popups_are_heard(application):
+    """Keys and the bus open popups in a game, and a screen reader hears each as it opens."""
+    focus = Focus()
+    press(find(application, Atspi.Role.PUSH_BUTTON, "Elementary"))
+    find(application, Atspi.Role.PUSH_BUTTON, "Start")  # keys go to the game only once it is on screen
+    exit_popup_by_keys(focus)
+    verdict_alert(application, focus)
 
 
 if __name__ == "__main__":

@@ -65,7 +65,7 @@ private:
 
     GameFrame frame{scene, shell};
     ResultPoster results{scene, shell, state, Probing::BeforeEachPost};
-    ResultPopup result{scene};
+    ResultPopup result{scene, ResultPopup::Closing::ByItself};
     LevelPopup levelPopup{scene};
     SessionPopup session{frame, results};
     digit_flash::srNumberTK answer{frame};

@@ -83,7 +83,7 @@ private:
 
     GameFrame frame{scene, shell};
     ResultPoster results{scene, shell, state, Probing::BeforeEachPost};
-    ResultPopup result{scene};
+    ResultPopup result{scene, ResultPopup::Closing::ByItself};
     LevelPopup levelPopup{scene};
     SessionPopup session{frame, results};
     symbol_shift::SymbolBoard board{scene, std::bind_front(&PlayGameDP::actionChoice, this)};

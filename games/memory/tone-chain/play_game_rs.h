@@ -67,7 +67,7 @@ private:
 
     GameFrame frame{scene, shell};
     ResultPoster results{scene, shell, state, Probing::BeforeEachPost};
-    ResultPopup result{scene};
+    ResultPopup result{scene, ResultPopup::Closing::ByItself};
     LevelPopup levelPopup{scene};
     SessionPopup session{frame, results};
     tone_chain::AnswerSlots answer{frame};

@@ -1,4 +1,5 @@
 #include "tests/games/memory/digit-flash/player.h"
+#include "tests/support/keyboard_focus.h"
 #include "tests/support/window_test.h"
 
 using namespace testing;
@@ -19,6 +20,31 @@ TEST_F(DigitFlashWindow, ALevelASessionEndAndANextCourse) {
 
     EXPECT_EQ(sceneIndex(), scenes::gameList);
     EXPECT_THAT(server.levelForms(), ElementsAre(HasFields({{"score", "60"}}), HasFields({{"score", "10"}})));
+}
+
+// The verdict goes away by itself, so it is told as an alert, and the focus moves into it to have it spoken.
+// Then the focus goes back to the button that gave the answer, as soon as that takes keys again.
+TEST_F(DigitFlashWindow, AVerdictSubmittedByKeysIsAnAlertThatHasTheFocusUntilItGoes) {
+    startPlaying();
+    awaitSlots();
+    QStringList wrong = server.level()["rounds"][0]["slot_values"].toVariant().toStringList();
+    wrong[0] += "1";
+    for (int slot = 0; slot < wrong.size(); ++slot) fillSlot(slot, wrong[slot]);
+    tabTo(window(), "btnstart");
+    pressKey(Qt::Key_Return);
+    settle();
+    ASSERT_TRUE(isShown("popUpCorrect"));
+    ASSERT_EQ(focusHolderName(window()), "btnNext");
+    QAccessibleInterface *popup = enclosingPopup(*focusHolder(window()));
+    ASSERT_NE(popup, nullptr) << "the focus is in no alert";
+    EXPECT_EQ(popup->role(), QAccessible::AlertMessage);
+    EXPECT_EQ(popup->text(QAccessible::Name), "INCORRECT!!! 0");
+    screenshot("digit-flash-verdict-by-keys");
+
+    // Play goes on with a new flash, and Start takes no keys until the next answer is due.
+    waitUntil([this] { return canTap("btnstart"); }, 60, 0.25F);
+    EXPECT_FALSE(isShown("popUpCorrect"));
+    EXPECT_EQ(focusHolderName(window()), "btnstart");
 }
 
 TEST_F(DigitFlashWindow, Gallery) {

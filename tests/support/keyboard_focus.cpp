@@ -1,0 +1,29 @@
+#include "tests/support/keyboard_focus.h"
+
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+QQuickItem *focusHolder(QQuickWindow &window) {
+    QCoreApplication::processEvents();
+    QQuickItem *holder = window.activeFocusItem();
+    return holder == window.contentItem() ? nullptr : holder;
+}
+
+QString focusHolderName(QQuickWindow &window) {
+    QQuickItem *holder = focusHolder(window);
+    return holder ? holder->objectName() : QString();
+}
+
+void tabTo(QQuickWindow &window, const QString &name) {
+    constexpr int mostControls = 60;
+    for (int tabs = 0; tabs < mostControls && focusHolderName(window) != name; ++tabs)
+        QTest::keyClick(&window, Qt::Key_Tab);
+    ASSERT_EQ(focusHolderName(window), name) << "Tab never reaches it";
+}
+
+QAccessibleInterface *enclosingPopup(QQuickItem &item) {
+    for (QAccessibleInterface *node = QAccessible::queryAccessibleInterface(&item); node; node = node->parent())
+        if (node->role() == QAccessible::Dialog || node->role() == QAccessible::AlertMessage) return node;
+    return nullptr;
+}
