@@ -4,6 +4,7 @@
 
 #include <QAccessible>
 #include <QDir>
+#include <QPolygonF>
 #include <QQuickWindow>
 #include <QSignalSpy>
 #include <QTest>
@@ -24,6 +25,23 @@ bool isA(const QQuickItem &item, const char *qmlType) {
     return false;
 }
 
+// The box that an item covers on the screen, less what each item around it that clips cuts away: the corners of
+// each are taken to the window one by one.
+QRect seenOnScreen(const QQuickItem &item, const QQuickWindow &window) {
+    const auto box = [](const QQuickItem &of) {
+        QPolygonF corners;
+        for (const QPointF corner :
+             {QPointF(0, 0), QPointF(of.width(), 0), QPointF(0, of.height()), QPointF(of.width(), of.height())})
+            corners << of.mapToItem(nullptr, corner);
+        return corners.boundingRect();
+    };
+    QRectF seen = box(item);
+    for (const QQuickItem *around = item.parentItem(); around; around = around->parentItem())
+        if (around->clip()) seen = seen.intersected(box(*around));
+    if (seen.isEmpty()) return {};
+    return seen.translated(window.mapToGlobal(QPoint(0, 0))).toAlignedRect();
+}
+
 // Tells what assistive tools are told of each item that they are offered, and what is on the screen instead.
 void compareWithScreen(QAccessibleInterface &node, const QQuickWindow &window) {
     for (int index = 0; index < node.childCount(); ++index) {
@@ -32,10 +50,10 @@ void compareWithScreen(QAccessibleInterface &node, const QQuickWindow &window) {
         auto *item = qobject_cast<QQuickItem *>(child->object());
         if (item && item->isVisible() && item->opacity() > 0) {
             const std::string name = child->text(QAccessible::Name).toStdString();
-            const QRect drawn = item->mapRectToScene(QRectF(0, 0, item->width(), item->height()))
-                                    .translated(window.mapToGlobal(QPoint(0, 0)))
-                                    .toAlignedRect();
-            EXPECT_EQ(child->rect(), drawn) << "reported elsewhere than drawn: " << name;
+            const QRect seen = seenOnScreen(*item, window);
+            EXPECT_EQ(child->rect(), seen) << "reported elsewhere than drawn: " << name;
+            EXPECT_EQ(child->state().invisible, seen.isEmpty())
+                << (seen.isEmpty() ? "offered as shown, but cut away: " : "drawn, but offered as unseen: ") << name;
 
             const auto *button = qobject_cast<Button *>(item->property("object").value<QObject *>());
             const bool takesTaps = item->isEnabled() && (!button || button->isInteractable());
