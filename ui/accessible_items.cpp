@@ -4,6 +4,8 @@
 #include <QtQuick/private/qaccessiblequickitem_p.h>
 #include <QtQuick/private/qquickitem_p.h>
 
+#include <algorithm>
+
 namespace {
 
 class DrawnItem : public QAccessibleQuickItem {
@@ -32,6 +34,34 @@ public:
             state.focusable = false;
         }
         return state;
+    }
+
+    // A list or grid view makes and drops the views of its items as it scrolls, and keeps them in the order that it
+    // made them. One that is offered to assistive tools (it has a role) offers them line by line instead, as they
+    // are read. Other items keep the order of their children.
+    int childCount() const override { return int(childItems().size()); }
+
+    QAccessibleInterface *child(int index) const override {
+        const QList<QQuickItem *> offered = childrenInOrder();
+        if (index < 0 || index >= offered.size()) return nullptr;
+        return QAccessible::queryAccessibleInterface(offered.at(index));
+    }
+
+    int indexOfChild(const QAccessibleInterface *child) const override {
+        return child ? int(childrenInOrder().indexOf(child->object())) : -1;
+    }
+
+private:
+    QList<QQuickItem *> childrenInOrder() const {
+        QList<QQuickItem *> children = childItems();
+        if (!item()->inherits("QQuickItemView")) return children;
+        const auto place = [this](const QQuickItem *child) {
+            const QPointF corner = child->mapToItem(item(), QPointF(0, 0));
+            return std::pair(qRound(corner.y()), qRound(corner.x()));
+        };
+        std::stable_sort(children.begin(), children.end(),
+                         [&](const QQuickItem *one, const QQuickItem *other) { return place(one) < place(other); });
+        return children;
     }
 };
 

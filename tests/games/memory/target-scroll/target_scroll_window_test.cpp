@@ -6,6 +6,8 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include <numeric>
+
 using namespace testing;
 
 namespace {
@@ -98,6 +100,19 @@ TEST_F(TargetScrollWindow, AClickWhereACellIsOfferedReachesNoButtonUnderTheGrid)
     for (const auto &[index, place] : cells) QTest::mouseClick(&window(), Qt::LeftButton, {}, place);
     EXPECT_EQ(replay.size(), 0);
     EXPECT_EQ(start.size(), 0);
+}
+
+TEST_F(TargetScrollWindow, CellsAreOfferedLineByLineAfterTheGridWindsBack) {
+    startLevel(1);
+    view().scrollTo(10000);
+    placeOf("scrollview");
+    view().scrollTo(0);
+    std::vector<int> offered;
+    for (const auto &[index, place] : offeredCells()) offered.push_back(index);
+    ASSERT_THAT(offered, SizeIs(Gt(10)));
+    std::vector<int> firstLines(offered.size());
+    std::iota(firstLines.begin(), firstLines.end(), 0);
+    EXPECT_EQ(offered, firstLines);
 }
 
 TEST_F(TargetScrollWindow, Gallery) {
