@@ -2,11 +2,17 @@
 
 #include <QQuickWindow>
 #include <QtQuick/private/qaccessiblequickitem_p.h>
+#include <QtQuick/private/qquickaccessibleattached_p.h>
 #include <QtQuick/private/qquickitem_p.h>
 
 #include <algorithm>
 
 namespace {
+
+// Pictures and words are looked at, not worked: nobody presses them, and they are never dimmed.
+bool isDisplayOnly(QAccessible::Role role) {
+    return role == QAccessible::Graphic || role == QAccessible::StaticText || role == QAccessible::Indicator;
+}
 
 class DrawnItem : public QAccessibleQuickItem {
 public:
@@ -24,16 +30,37 @@ public:
         return drawn.translated(shown->window()->mapToGlobal(QPoint(0, 0))).toAlignedRect();
     }
 
-    // A disabled item, or one inside a disabled item, takes no presses. Nothing is drawn of an item that its
-    // holders cut away entirely, so it is not showing.
+    // A disabled item, or one inside a disabled item, takes no presses and no focus. Nothing is drawn of an item
+    // that its holders cut away entirely, so it is not showing.
     QAccessible::State state() const override {
         QAccessible::State state = QAccessibleQuickItem::state();
         if (rect().isEmpty()) state.invisible = true;
         if (!item()->isEnabled()) {
-            state.disabled = true;
+            state.disabled = !isDisplayOnly(role());
             state.focusable = false;
         }
         return state;
+    }
+
+    // Qt lists the actions of the role and then those that the item handles, so that a button listed Press twice
+    // and a choice listed Toggle, which nothing handled. Only the actions that the item handles are offered, each
+    // once, in Qt's order; a picture or a text offers no Press even where its item takes taps.
+    QStringList actionNames() const override {
+        QStringList handled;
+        if (const QQuickAccessibleAttached *attached = QQuickAccessibleAttached::attachedProperties(item()))
+            attached->availableActions(&handled);
+        if (isDisplayOnly(role())) {
+            handled.removeAll(pressAction());
+            handled.removeAll(toggleAction());
+        }
+        QStringList names = QAccessibleQuickItem::actionNames();
+        names.removeDuplicates();
+        names.removeIf([&](const QString &name) { return name != setFocusAction() && !handled.contains(name); });
+        return names;
+    }
+
+    void doAction(const QString &actionName) override {
+        if (actionNames().contains(actionName)) QAccessibleQuickItem::doAction(actionName);
     }
 
     // A list or grid view makes and drops the views of its items as it scrolls, and keeps them in the order that it

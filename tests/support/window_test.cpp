@@ -42,6 +42,19 @@ QRect seenOnScreen(const QQuickItem &item, const QQuickWindow &window) {
     return seen.translated(window.mapToGlobal(QPoint(0, 0))).toAlignedRect();
 }
 
+// A tool offers the actions that it is told of: each must be told once, and a picture or a text, which nobody
+// works, offers none of a control's and is never reported dimmed.
+void compareActions(QAccessibleInterface &node, const std::string &name) {
+    QAccessibleActionInterface *actions = node.actionInterface();
+    QStringList names = actions ? actions->actionNames() : QStringList();
+    EXPECT_EQ(names.removeDuplicates(), 0) << "an action listed twice: " << name;
+    if (node.role() != QAccessible::Graphic && node.role() != QAccessible::StaticText) return;
+    EXPECT_FALSE(names.contains(QAccessibleActionInterface::pressAction()) ||
+                 names.contains(QAccessibleActionInterface::toggleAction()))
+        << "a picture or a text offered as a control: " << name;
+    EXPECT_FALSE(node.state().disabled) << "a picture or a text reported dimmed: " << name;
+}
+
 // Tells what assistive tools are told of each item that they are offered, and what is on the screen instead.
 void compareWithScreen(QAccessibleInterface &node, const QQuickWindow &window) {
     for (int index = 0; index < node.childCount(); ++index) {
@@ -54,6 +67,7 @@ void compareWithScreen(QAccessibleInterface &node, const QQuickWindow &window) {
             EXPECT_EQ(child->rect(), seen) << "reported elsewhere than drawn: " << name;
             EXPECT_EQ(child->state().invisible, seen.isEmpty())
                 << (seen.isEmpty() ? "offered as shown, but cut away: " : "drawn, but offered as unseen: ") << name;
+            compareActions(*child, name);
 
             const auto *button = qobject_cast<Button *>(item->property("object").value<QObject *>());
             const bool takesTaps = item->isEnabled() && (!button || button->isInteractable());
@@ -116,6 +130,16 @@ void WindowTest::press(Button &button) {
     // Nothing is drawn between the two events, so a popup that is still easing in stays where it was found.
     QTest::mouseClick(&window(), Qt::LeftButton, {}, place);
     if (tapped.size() != 1) throw std::runtime_error("a click at its place did not reach " + name.toStdString());
+}
+
+void WindowTest::act(const QString &name, const QString &action) {
+    draw();
+    QAccessibleInterface *offered = QAccessible::queryAccessibleInterface(&viewOf(name));
+    QAccessibleActionInterface *actions = offered ? offered->actionInterface() : nullptr;
+    if (!actions || !actions->actionNames().contains(action))
+        throw std::runtime_error(name.toStdString() + " offers no " + action.toStdString());
+    actions->doAction(action);
+    settle();
 }
 
 void WindowTest::type(const QString &name, const QString &text) {
