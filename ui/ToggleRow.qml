@@ -13,6 +13,8 @@ Tappable {
     Accessible.role: Accessible.RadioButton
     Accessible.checkable: true
     Accessible.checked: object.on
+    // A switch device toggles a choice: that is a tap on it, like a press.
+    Accessible.onToggleAction: object.tap()
 
     Card {
         anchors.fill: parent

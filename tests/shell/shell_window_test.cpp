@@ -2,6 +2,7 @@
 #include "tests/support/window_test.h"
 
 #include <QAccessible>
+#include <QQuickItem>
 #include <QQuickWindow>
 #include <QTest>
 
@@ -22,6 +23,13 @@ public:
         return names;
     }
     QStringList offered(QAccessible::Role role) { return offered(window().accessibleRoot(), role); }
+
+    // Takes every list that is longer than its place to this share of its way, as a finger would: 0 is its start.
+    static void scroll(QQuickItem &item, double share) {
+        if (item.inherits("QQuickFlickable") && item.isVisible() && item.property("interactive").toBool())
+            item.setProperty("contentY", share * (item.property("contentHeight").toDouble() - item.height()));
+        for (QQuickItem *child : item.childItems()) scroll(*child, share);
+    }
 };
 
 TEST_F(ShellWindow, KeysAndClicksLeadFromSignInToAGame) {
@@ -89,6 +97,9 @@ TEST_F(ShellWindow, Gallery) {
     server.inject("subgames/", Fault::body(QJsonDocument(subgames).toJson()));
     tap("list[0]");
     screenshot("shell-subgames");
+    scroll(*window().contentItem(), 0.6);
+    screenshot("shell-subgames-scrolled");
+    scroll(*window().contentItem(), 0);
     tap("list[1]");
     screenshot("shell-resume");
 

@@ -30,6 +30,10 @@ void PrintTo(const QByteArray &bytes, std::ostream *out) {
     *out << testing::PrintToString(bytes.left(200).toStdString());
 }
 
+void PrintTo(const QRect &box, std::ostream *out) {
+    *out << box.x() << ',' << box.y() << ' ' << box.width() << 'x' << box.height();
+}
+
 void practice::PrintTo(const Received &request, std::ostream *out) {
     *out << request.method.toStdString() << ' ' << request.target.toStdString();
     for (const Received::Field &field : request.form)

@@ -2,6 +2,7 @@
 
 #include "tools/practice-server/game.h"
 
+#include <QRect>
 #include <gmock/gmock.h>
 
 #include <ostream>
@@ -14,6 +15,7 @@ testing::Matcher<const QString &> HasText(QString piece);
 
 void PrintTo(const QString &text, std::ostream *out);
 void PrintTo(const QByteArray &bytes, std::ostream *out);
+void PrintTo(const QRect &box, std::ostream *out);
 namespace practice {
 void PrintTo(const Received &request, std::ostream *out);
 }

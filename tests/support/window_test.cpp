@@ -4,6 +4,7 @@
 
 #include <QAccessible>
 #include <QDir>
+#include <QPolygonF>
 #include <QQuickWindow>
 #include <QSignalSpy>
 #include <QTest>
@@ -26,6 +27,36 @@ bool isA(const QQuickItem &item, const char *qmlType) {
     return false;
 }
 
+// The box that an item covers on the screen, less what each item around it that clips cuts away: the corners of
+// each are taken to the window one by one.
+QRect seenOnScreen(const QQuickItem &item, const QQuickWindow &window) {
+    const auto box = [](const QQuickItem &of) {
+        QPolygonF corners;
+        for (const QPointF corner :
+             {QPointF(0, 0), QPointF(of.width(), 0), QPointF(0, of.height()), QPointF(of.width(), of.height())})
+            corners << of.mapToItem(nullptr, corner);
+        return corners.boundingRect();
+    };
+    QRectF seen = box(item);
+    for (const QQuickItem *around = item.parentItem(); around; around = around->parentItem())
+        if (around->clip()) seen = seen.intersected(box(*around));
+    if (seen.isEmpty()) return {};
+    return seen.translated(window.mapToGlobal(QPoint(0, 0))).toAlignedRect();
+}
+
+// A tool offers the actions that it is told of: each must be told once, and a picture or a text, which nobody
+// works, offers none of a control's and is never reported dimmed.
+void compareActions(QAccessibleInterface &node, const std::string &name) {
+    QAccessibleActionInterface *actions = node.actionInterface();
+    QStringList names = actions ? actions->actionNames() : QStringList();
+    EXPECT_EQ(names.removeDuplicates(), 0) << "an action listed twice: " << name;
+    if (node.role() != QAccessible::Graphic && node.role() != QAccessible::StaticText) return;
+    EXPECT_FALSE(names.contains(QAccessibleActionInterface::pressAction()) ||
+                 names.contains(QAccessibleActionInterface::toggleAction()))
+        << "a picture or a text offered as a control: " << name;
+    EXPECT_FALSE(node.state().disabled) << "a picture or a text reported dimmed: " << name;
+}
+
 // Tells what assistive tools are told of each item that they are offered, and what is on the screen instead.
 void compareWithScreen(QAccessibleInterface &node, const QQuickWindow &window) {
     for (int index = 0; index < node.childCount(); ++index) {
@@ -34,10 +65,11 @@ void compareWithScreen(QAccessibleInterface &node, const QQuickWindow &window) {
         auto *item = qobject_cast<QQuickItem *>(child->object());
         if (item && item->isVisible() && item->opacity() > 0) {
             const std::string name = child->text(QAccessible::Name).toStdString();
-            const QRect drawn = item->mapRectToScene(QRectF(0, 0, item->width(), item->height()))
-                                    .translated(window.mapToGlobal(QPoint(0, 0)))
-                                    .toAlignedRect();
-            EXPECT_EQ(child->rect(), drawn) << "reported elsewhere than drawn: " << name;
+            const QRect seen = seenOnScreen(*item, window);
+            EXPECT_EQ(child->rect(), seen) << "reported elsewhere than drawn: " << name;
+            EXPECT_EQ(child->state().invisible, seen.isEmpty())
+                << (seen.isEmpty() ? "offered as shown, but cut away: " : "drawn, but offered as unseen: ") << name;
+            compareActions(*child, name);
 
             const auto *button = qobject_cast<Button *>(item->property("object").value<QObject *>());
             const bool takesTaps = item->isEnabled() && (!button || button->isInteractable());
@@ -136,6 +168,16 @@ void WindowTest::press(Button &button) {
     // Nothing is drawn between the two events, so a popup that is still easing in stays where it was found.
     QTest::mouseClick(&window(), Qt::LeftButton, {}, place);
     if (tapped.size() != 1) throw std::runtime_error("a click at its place did not reach " + name.toStdString());
+}
+
+void WindowTest::act(const QString &name, const QString &action) {
+    draw();
+    QAccessibleInterface *offered = QAccessible::queryAccessibleInterface(&viewOf(name));
+    QAccessibleActionInterface *actions = offered ? offered->actionInterface() : nullptr;
+    if (!actions || !actions->actionNames().contains(action))
+        throw std::runtime_error(name.toStdString() + " offers no " + action.toStdString());
+    actions->doAction(action);
+    settle();
 }
 
 void WindowTest::type(const QString &name, const QString &text) {

@@ -22,6 +22,9 @@ public:
     // Checks the screen for cut-off text, small targets and views that differ from their objects, and saves it.
     void screenshot(const QString &name);
 
+    // Works an object's view as an assistive tool does, by an action that the view offers.
+    void act(const QString &name, const QString &action);
+
     QQuickWindow &window() const { return shown->window(); }
     // The middle of an object's view, in the window, once nothing is moving into place any more.
     QPoint placeOf(const QString &name);

@@ -71,6 +71,8 @@ View {
         currentIndex: -1
         keyNavigationEnabled: false
         boundsBehavior: Flickable.StopAtBounds
+        // Holds its cells for assistive tools, which are offered them line by line whatever the order of their views.
+        Accessible.role: Accessible.Grouping
         onContentYChanged: if (moving) root.object.scrollTo(contentY - originY)
         onOriginYChanged: root.follow()
         Component.onCompleted: model = root.grid.items

@@ -1,5 +1,7 @@
 #include "tests/support/window_test.h"
 
+#include <QAccessible>
+
 using namespace testing;
 
 namespace {
@@ -20,6 +22,16 @@ TEST_F(CalmBreathWindow, AStopAGradeAndANextCourse) {
 
     EXPECT_EQ(sceneIndex(), scenes::courseList);
     EXPECT_EQ(video->current, nullptr);
+    EXPECT_THAT(server.levelForms(), ElementsAre(HasFields({{"score", "8"}})));
+}
+
+TEST_F(CalmBreathWindow, AGradeToggledAndSubmittedByAnAssistiveToolIsPosted) {
+    openGame("calm-breath");
+    tap("btnStart");
+    tap("btnStopGame");
+    act("txtOption2", QAccessibleActionInterface::toggleAction());
+    act("btnOptionChoice", QAccessibleActionInterface::pressAction());
+    EXPECT_FALSE(isShown("panelAlert"));
     EXPECT_THAT(server.levelForms(), ElementsAre(HasFields({{"score", "8"}})));
 }
 

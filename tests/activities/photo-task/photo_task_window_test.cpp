@@ -1,5 +1,8 @@
+#include "engine/toggle.h"
 #include "tests/activities/photo-task/player.h"
 #include "tests/support/window_test.h"
+
+#include <QAccessible>
 
 using namespace testing;
 
@@ -22,6 +25,16 @@ TEST_F(PhotoTaskWindow, APhotoATrainerAndANextCourse) {
 
     EXPECT_EQ(sceneIndex(), scenes::gameList);
     EXPECT_THAT(server.levelForms(), ElementsAre(HasFields({{"option", "2"}}), HasFields({{"option", "3"}})));
+}
+
+TEST_F(PhotoTaskWindow, AChoiceToggledByAnAssistiveToolIsTheOneSubmitted) {
+    startPlaying();
+    takePhoto();
+    tap("txtOption2");
+    act("txtOption1", QAccessibleActionInterface::toggleAction());
+    EXPECT_TRUE(object<Toggle>("txtOption1").isOn());
+    submit();
+    EXPECT_THAT(server.levelForms(), ElementsAre(HasFields({{"option", "1"}})));
 }
 
 TEST_F(PhotoTaskWindow, Gallery) {

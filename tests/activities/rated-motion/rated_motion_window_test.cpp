@@ -1,5 +1,8 @@
+#include "engine/toggle.h"
 #include "tests/activities/rated-motion/player.h"
 #include "tests/support/window_test.h"
+
+#include <QAccessible>
 
 using namespace testing;
 
@@ -30,6 +33,15 @@ TEST_F(RatedMotionWindow, AnExerciseItsRatingAndANextCourse) {
     EXPECT_EQ(sceneIndex(), scenes::courseList);
     EXPECT_THAT(server.levelForms(), ElementsAre(HasFields({{"posture_percent", "75"}, {"force_percent", "100"}})));
     EXPECT_THAT(server.sessionForms(), SizeIs(2));
+}
+
+TEST_F(RatedMotionWindow, APostureToggledByAnAssistiveToolIsTheOneRated) {
+    begin(Exercise::PostureAlone);
+    signInTrainer();
+    act("scripPosture[1]", QAccessibleActionInterface::toggleAction());
+    EXPECT_TRUE(object<Toggle>("scripPosture[1]").isOn());
+    tap("btnDescriptiveOption1");
+    EXPECT_THAT(server.levelForms(), ElementsAre(HasFields({{"posture_percent", "80"}})));
 }
 
 TEST_F(RatedMotionWindow, Gallery) {

@@ -1,8 +1,12 @@
 #include "tests/games/memory/target-scroll/player.h"
 #include "tests/support/window_test.h"
 
+#include <QAccessible>
 #include <QQuickWindow>
+#include <QSignalSpy>
 #include <QTest>
+
+#include <numeric>
 
 using namespace testing;
 
@@ -15,6 +19,26 @@ public:
             tap(target(place));
             wait(0.5F, 0.25F);
         }
+    }
+
+    // The cells that assistive tools are told are showing, in the order that they are offered: each by its index in
+    // the grid, and where a click at it would go, in the window.
+    std::vector<std::pair<int, QPoint>> offeredCells() {
+        placeOf("scrollview");
+        std::vector<std::pair<int, QPoint>> cells;
+        std::function<void(QAccessibleInterface &)> visit = [&](QAccessibleInterface &node) {
+            for (int index = 0; index < node.childCount(); ++index) {
+                QAccessibleInterface *child = node.child(index);
+                if (!child) continue;
+                const QString name = child->object()->objectName();
+                if (name.startsWith("grid[") && !child->state().invisible)
+                    cells.emplace_back(name.sliced(5).chopped(1).toInt(),
+                                       window().mapFromGlobal(child->rect().center()));
+                visit(*child);
+            }
+        };
+        visit(*window().accessibleRoot());
+        return cells;
     }
 };
 
@@ -64,6 +88,31 @@ TEST_F(TargetScrollWindow, ANewGridOfAnotherPitchIsRewoundToItsFirstRow) {
     placeOf("scrollview");
     wait(1);
     EXPECT_EQ(placeOf("grid[0]"), top);
+}
+
+TEST_F(TargetScrollWindow, AClickWhereACellIsOfferedReachesNoButtonUnderTheGrid) {
+    options()->firstLevel = 1;
+    openGame("target-scroll");
+    const QSignalSpy replay(&object<Button>("btnReplay"), &Button::tapped);
+    const QSignalSpy start(&object<Button>("btnstart"), &Button::tapped);
+    const auto cells = offeredCells();
+    ASSERT_THAT(cells, SizeIs(Gt(10)));
+    for (const auto &[index, place] : cells) QTest::mouseClick(&window(), Qt::LeftButton, {}, place);
+    EXPECT_EQ(replay.size(), 0);
+    EXPECT_EQ(start.size(), 0);
+}
+
+TEST_F(TargetScrollWindow, CellsAreOfferedLineByLineAfterTheGridWindsBack) {
+    startLevel(1);
+    view().scrollTo(10000);
+    placeOf("scrollview");
+    view().scrollTo(0);
+    std::vector<int> offered;
+    for (const auto &[index, place] : offeredCells()) offered.push_back(index);
+    ASSERT_THAT(offered, SizeIs(Gt(10)));
+    std::vector<int> firstLines(offered.size());
+    std::iota(firstLines.begin(), firstLines.end(), 0);
+    EXPECT_EQ(offered, firstLines);
 }
 
 TEST_F(TargetScrollWindow, Gallery) {
