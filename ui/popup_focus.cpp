@@ -1,5 +1,7 @@
 #include "ui/popup_focus.h"
 
+#include <QAccessible>
+
 #include <algorithm>
 
 namespace {
@@ -11,11 +13,25 @@ constexpr qsizetype rememberedHolders = 16;
 
 void PopupFocus::setWindow(QQuickWindow *window) {
     if (watched == window) return;
-    if (watched) disconnect(watched, nullptr, this, nullptr);
+    if (watched) {
+        disconnect(watched, nullptr, this, nullptr);
+        watched->removeEventFilter(this);
+    }
     watched = window;
     holders.clear();
-    if (watched) connect(watched, &QQuickWindow::activeFocusItemChanged, this, &PopupFocus::remember);
+    keysInUse = false;
+    if (watched) {
+        connect(watched, &QQuickWindow::activeFocusItemChanged, this, &PopupFocus::remember);
+        watched->installEventFilter(this);
+    }
     emit windowChanged();
+}
+
+bool PopupFocus::eventFilter(QObject *, QEvent *event) {
+    const QEvent::Type type = event->type();
+    if (type == QEvent::KeyPress) keysInUse = true;
+    if (type == QEvent::MouseButtonPress || type == QEvent::TouchBegin) keysInUse = false;
+    return false;
 }
 
 void PopupFocus::remember() {
@@ -39,6 +55,7 @@ void PopupFocus::enter(QQuickItem *popup) {
         this,
         [this, shown = QPointer<QQuickItem>(popup)] {
             if (!watched || !canTakeFocus(shown)) return;
+            if (!keysInUse && !QAccessible::isActive()) return;
             disconnect(waiting);
             QQuickItem *holder = watched->activeFocusItem();
             if (holder == shown || shown->isAncestorOf(holder)) return;

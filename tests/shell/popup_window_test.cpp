@@ -36,4 +36,21 @@ TEST_F(PopupWindow, TheExitPopupOpenedByKeysTakesTheFocusAndGivesItBack) {
     EXPECT_NE(sceneIndex(), game);
 }
 
+// A ring on the first key of a picker would look like a hint to a student who taps.
+TEST_F(PopupWindow, APopupOpenedByATapTakesNoFocusWithoutAnAssistiveTool) {
+    QAccessible::setActive(false);
+    openGame("tone-chain");
+    tap("btnExit");
+    settle();
+    ASSERT_TRUE(isShown("popUpExitGame"));
+    EXPECT_EQ(focusHolderName(window()), "");
+
+    // Keys bring the focus back into the popup that they open.
+    tap("btnCancel");
+    tabTo(window(), "btnExit");
+    pressKey(Qt::Key_Return);
+    settle();
+    EXPECT_EQ(focusHolderName(window()), "btnCancel");
+}
+
 } // namespace
