@@ -57,58 +57,56 @@ void compareActions(QAccessibleInterface &node, const std::string &name) {
     EXPECT_FALSE(node.state().disabled) << "a picture or a text reported dimmed: " << name;
 }
 
-// Tells what assistive tools are told of each item that they are offered, and what is on the screen instead.
-void compareWithScreen(QAccessibleInterface &node, const QQuickWindow &window) {
+// Visits every node under `node` that assistive tools are offered.
+void forEachOffered(QAccessibleInterface &node, const std::function<void(QAccessibleInterface &)> &visit) {
     for (int index = 0; index < node.childCount(); ++index) {
-        QAccessibleInterface *child = node.child(index);
-        if (!child) continue;
-        auto *item = qobject_cast<QQuickItem *>(child->object());
-        if (item && item->isVisible() && item->opacity() > 0) {
-            const std::string name = child->text(QAccessible::Name).toStdString();
-            const QRect seen = seenOnScreen(*item, window);
-            EXPECT_EQ(child->rect(), seen) << "reported elsewhere than drawn: " << name;
-            EXPECT_EQ(child->state().invisible, seen.isEmpty())
-                << (seen.isEmpty() ? "offered as shown, but cut away: " : "drawn, but offered as unseen: ") << name;
-            compareActions(*child, name);
-
-            const auto *button = qobject_cast<Button *>(item->property("object").value<QObject *>());
-            const bool takesTaps = item->isEnabled() && (!button || button->isInteractable());
-            if (child->role() == QAccessible::Button && !child->state().disabled) {
-                EXPECT_TRUE(takesTaps) << "offered as a button that takes presses, but takes none: " << name;
-            }
+        if (QAccessibleInterface *child = node.child(index)) {
+            visit(*child);
+            forEachOffered(*child, visit);
         }
-        compareWithScreen(*child, window);
     }
 }
 
-using Offered = std::multimap<std::pair<QAccessible::Role, QString>, QString>;
+// Tells what assistive tools are told of an item that they are offered, and what is on the screen instead.
+void compareWithScreen(QAccessibleInterface &node, const QQuickWindow &window) {
+    auto *item = qobject_cast<QQuickItem *>(node.object());
+    if (!item || !item->isVisible() || item->opacity() <= 0) return;
+    const std::string name = node.text(QAccessible::Name).toStdString();
+    const QRect seen = seenOnScreen(*item, window);
+    EXPECT_EQ(node.rect(), seen) << "reported elsewhere than drawn: " << name;
+    EXPECT_EQ(node.state().invisible, seen.isEmpty())
+        << (seen.isEmpty() ? "offered as shown, but cut away: " : "drawn, but offered as unseen: ") << name;
+    compareActions(node, name);
 
-// Controls that a student can press or compare, by their role and accessible name, with where they are; and checks
-// that each text is named by what it shows.
-void collectControls(QAccessibleInterface &node, Offered &found) {
-    for (int index = 0; index < node.childCount(); ++index) {
-        QAccessibleInterface *child = node.child(index);
-        if (!child) continue;
-        const QAccessible::Role role = child->role();
+    const auto *button = qobject_cast<Button *>(item->property("object").value<QObject *>());
+    const bool takesTaps = item->isEnabled() && (!button || button->isInteractable());
+    if (node.role() == QAccessible::Button && !node.state().disabled) {
+        EXPECT_TRUE(takesTaps) << "offered as a button that takes presses, but takes none: " << name;
+    }
+}
+
+// A plain text is read out as it is drawn.
+void compareNameWithText(QAccessibleInterface &node) {
+    const QObject *object = node.object();
+    if (node.role() != QAccessible::StaticText || !object || !object->inherits("QQuickText") ||
+        object->property("textFormat").toInt() != Qt::PlainText)
+        return;
+    EXPECT_EQ(node.text(QAccessible::Name), object->property("text").toString())
+        << "named apart from what it shows";
+}
+
+// A screen reader tells controls apart by their role and name alone, so no two controls that a student can press or
+// compare, offered at once, share both.
+void expectNamesTellApart(QAccessibleInterface &root) {
+    std::multimap<std::pair<QAccessible::Role, QString>, QString> found; // with the names of their objects
+    forEachOffered(root, [&found](QAccessibleInterface &node) {
+        const QAccessible::Role role = node.role();
         const bool isControl = role == QAccessible::Button || role == QAccessible::RadioButton ||
                                role == QAccessible::CheckBox || role == QAccessible::Graphic;
-        const QString name = child->text(QAccessible::Name);
-        const QObject *object = child->object();
-        if (isControl && !child->state().invisible && !child->rect().isEmpty())
-            found.emplace(std::pair(role, name), object ? object->objectName() : QString());
-        // A plain text is read out as it is drawn.
-        if (role == QAccessible::StaticText && object && object->inherits("QQuickText") &&
-            object->property("textFormat").toInt() == Qt::PlainText) {
-            EXPECT_EQ(name, object->property("text").toString()) << "named apart from what it shows";
-        }
-        collectControls(*child, found);
-    }
-}
-
-// A screen reader tells controls apart by their role and name alone, so no two that are offered at once share both.
-void expectNamesTellApart(QAccessibleInterface &root) {
-    Offered found;
-    collectControls(root, found);
+        if (isControl && !node.state().invisible)
+            found.emplace(std::pair(role, node.text(QAccessible::Name)),
+                          node.object() ? node.object()->objectName() : QString());
+    });
     for (auto it = found.begin(); it != found.end(); it = found.upper_bound(it->first)) {
         QStringList objects;
         for (auto [same, end] = found.equal_range(it->first); same != end; ++same) objects << same->second;
@@ -218,7 +216,10 @@ void WindowTest::screenshot(const QString &name) {
     draw();
     forEachItem(*window().contentItem(), [this](QQuickItem &item) { inspect(item); });
     if (QAccessibleInterface *root = QAccessible::queryAccessibleInterface(&window())) {
-        compareWithScreen(*root, window());
+        forEachOffered(*root, [this](QAccessibleInterface &node) {
+            compareWithScreen(node, window());
+            compareNameWithText(node);
+        });
         expectNamesTellApart(*root);
     } else
         ADD_FAILURE() << "the window is not offered to assistive tools";
