@@ -59,6 +59,13 @@ TEST_F(PhotoTaskWindow, Gallery) {
     cameras->isAllowed = false;
     tap("btnCapture");
     screenshot("photo-task-no-camera");
+
+    // The trainer's way on to a level that has no picture.
+    editLevels([](QJsonObject &level) { level.remove("image"); });
+    tap("btnClosePopUpCapture");
+    signInTrainer();
+    submit();
+    screenshot("photo-task-no-picture");
 }
 
 } // namespace
