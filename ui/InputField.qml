@@ -63,7 +63,7 @@ View {
         onTextChanged: root.object.edit(text)
         onAccepted: {
             if (root.submits === "")
-                nextItemInFocusChain().forceActiveFocus();
+                KeyboardFocus.moveOn(field);
             else
                 Stage.find(root.submits).tap();
         }

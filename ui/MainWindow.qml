@@ -24,7 +24,7 @@ Window {
         Stage.ground = ground;
         Stage.overlay = overlay;
         Stage.pixelRatio = Qt.binding(() => canvas.scale * Screen.devicePixelRatio);
-        PopupFocus.window = root;
+        KeyboardFocus.window = root;
     }
 
     Item {

@@ -8,6 +8,8 @@ Floating {
     id: root
 
     default property alias content: column.data
+    // The button that Escape taps.
+    property string cancel
 
     // The words of every Caption in it that speaks for itself, in the order of its column. A control's own
     // Caption is silent.
@@ -28,10 +30,10 @@ Floating {
         if (visible)
             easeIn.restart();
         else
-            PopupFocus.leave();
+            KeyboardFocus.leave();
     }
-    onEnabledChanged: if (enabled) PopupFocus.enter(root)
-    Component.onCompleted: if (enabled && visible) PopupFocus.enter(root)
+    onEnabledChanged: if (enabled) KeyboardFocus.enter(root)
+    Component.onCompleted: if (enabled && visible) KeyboardFocus.enter(root)
 
     Accessible.role: object.alert ? Accessible.AlertMessage : Accessible.Dialog
     Accessible.name: wordsIn(column)

@@ -21,6 +21,7 @@ AppWindow::AppWindow(Engine &shown) : engine(shown), qml(std::make_unique<QQmlEn
     qmlStage = qml->singletonInstance<Stage *>(qmlTypeId("Kit", 1, 0, "Stage"));
     qmlStage->follow(engine);
     quickWindow->installEventFilter(this);
+    connect(quickWindow.get(), &QQuickWindow::afterAnimating, this, tellChangedStates);
 }
 
 AppWindow::~AppWindow() {

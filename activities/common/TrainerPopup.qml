@@ -8,6 +8,7 @@ PopupCard {
     property string closeWord: Words.close
 
     name: "popUpTrainerLogin"
+    cancel: "btnCloseTrainer"
     width: 720
 
     Paragraph { name: "txtTrainer"; size: 56; bold: true }

@@ -5,6 +5,7 @@ PopupCard {
     id: root
 
     name: "popUpExitGame"
+    cancel: "btnCancel"
 
     Caption {
         width: parent.width

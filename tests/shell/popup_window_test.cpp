@@ -38,7 +38,7 @@ TEST_F(PopupWindow, TheExitPopupOpenedByKeysTakesTheFocusAndGivesItBack) {
 
 // A ring on the first key of a picker would look like a hint to a student who taps.
 TEST_F(PopupWindow, APopupOpenedByATapTakesNoFocusWithoutAnAssistiveTool) {
-    QAccessible::setActive(false);
+    ToldEvents::stopListening();
     openGame("tone-chain");
     tap("btnExit");
     settle();

@@ -1,3 +1,5 @@
+#include "tests/support/told_events.h"
+
 #include <QGuiApplication>
 #include <QStandardPaths>
 
@@ -9,5 +11,6 @@ int main(int argc, char **argv) {
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QStandardPaths::setTestModeEnabled(true);
     const QGuiApplication qt(argc, argv);
+    ToldEvents::install();
     return RUN_ALL_TESTS();
 }

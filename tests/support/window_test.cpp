@@ -123,6 +123,14 @@ WindowTest::WindowTest() {
 
 WindowTest::~WindowTest() {
     shown.reset();
+    for (const ToldEvents::Told &focus : told.of(QAccessible::Focus)) {
+        const bool canHold = !focus.state.invisible && !focus.state.disabled && !focus.name.isEmpty();
+        EXPECT_TRUE(canHold) << "told of the focus on " << focus.role << " '" << focus.name.toStdString() << "' ("
+                             << focus.objectName.toStdString() << ") at " << focus.rect.x() << "," << focus.rect.y()
+                             << " " << focus.rect.width() << "x" << focus.rect.height()
+                             << (focus.state.invisible ? ", hidden" : "")
+                             << (focus.state.disabled ? ", disabled" : "");
+    }
 }
 
 void WindowTest::appStarted() {

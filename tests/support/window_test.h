@@ -1,6 +1,7 @@
 #pragma once
 
 #include "tests/support/app_test.h"
+#include "tests/support/told_events.h"
 #include "ui/app_window.h"
 
 class QQuickItem;
@@ -10,7 +11,9 @@ class QQuickItem;
 // The fixture's name must end in "Window": CTest runs those on a display of their own.
 //
 // COGTRAIN_SIZE (1024x768) sets the window's size, COGTRAIN_LANG the server's language, and COGTRAIN_SCREENSHOTS
-// the folder that screenshot() writes to. tools/screenshots runs every test whose name starts with "Gallery".
+// the folder that screenshot() writes to. An assistive tool listens to every test, which fails if the tool is told
+// of the focus on an item that is hidden, disabled or has no name. tools/screenshots runs every test whose name
+// starts with "Gallery".
 class WindowTest : public AppTest {
 public:
     WindowTest();
@@ -26,6 +29,8 @@ public:
     void act(const QString &name, const QString &action);
 
     QQuickWindow &window() const { return shown->window(); }
+    // What the assistive tool was told.
+    ToldEvents told;
     // The middle of an object's view, in the window, once nothing is moving into place any more.
     QPoint placeOf(const QString &name);
 

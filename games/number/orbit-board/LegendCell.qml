@@ -8,6 +8,8 @@ BoardCell {
     required property int index
     property bool numbered: false
 
+    // The number that it is drawn with comes first, as it is read.
+    label: numbered ? Words.named(String(index + 1), object.text) : object.text
     Accessible.role: Accessible.Graphic
 
     Token { object: root.object }

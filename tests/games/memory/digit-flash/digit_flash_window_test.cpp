@@ -2,6 +2,8 @@
 #include "tests/support/keyboard_focus.h"
 #include "tests/support/window_test.h"
 
+#include <QAccessible>
+
 using namespace testing;
 
 namespace {
@@ -22,8 +24,8 @@ TEST_F(DigitFlashWindow, ALevelASessionEndAndANextCourse) {
     EXPECT_THAT(server.levelForms(), ElementsAre(HasFields({{"score", "60"}}), HasFields({{"score", "10"}})));
 }
 
-// The verdict goes away by itself, so it is told as an alert, and the focus moves into it to have it spoken.
-// Then the focus goes back to the button that gave the answer, as soon as that takes keys again.
+// The verdict goes away by itself, so it is told as an alert, and the focus moves into it to have it spoken. The
+// focus is never lost: while a new number flashes, only Exit takes keys, and it has the focus.
 TEST_F(DigitFlashWindow, AVerdictSubmittedByKeysIsAnAlertThatHasTheFocusUntilItGoes) {
     startPlaying();
     awaitSlots();
@@ -31,6 +33,7 @@ TEST_F(DigitFlashWindow, AVerdictSubmittedByKeysIsAnAlertThatHasTheFocusUntilItG
     wrong[0] += "1";
     for (int slot = 0; slot < wrong.size(); ++slot) fillSlot(slot, wrong[slot]);
     tabTo(window(), "btnstart");
+    told.clear();
     pressKey(Qt::Key_Return);
     settle();
     ASSERT_TRUE(isShown("popUpCorrect"));
@@ -41,10 +44,11 @@ TEST_F(DigitFlashWindow, AVerdictSubmittedByKeysIsAnAlertThatHasTheFocusUntilItG
     EXPECT_EQ(popup->text(QAccessible::Name), "INCORRECT!!! 0");
     screenshot("digit-flash-verdict-by-keys");
 
-    // Play goes on with a new flash, and Start takes no keys until the next answer is due.
+    waitUntil([this] { return !isShown("popUpCorrect"); }, 60, 0.25F);
+    EXPECT_EQ(focusHolderName(window()), "btnExit");
     waitUntil([this] { return canTap("btnstart"); }, 60, 0.25F);
-    EXPECT_FALSE(isShown("popUpCorrect"));
-    EXPECT_EQ(focusHolderName(window()), "btnstart");
+    EXPECT_EQ(focusHolderName(window()), "btnExit");
+    EXPECT_THAT(told.namesOf(QAccessible::Focus), ElementsAre("btnNext", "btnExit"));
 }
 
 TEST_F(DigitFlashWindow, Gallery) {
