@@ -87,17 +87,17 @@ private:
 
     void settle() {
         const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-        const QUrl location = reply->attribute(QNetworkRequest::RedirectionTargetAttribute).toUrl();
-        if (reply->error() != QNetworkReply::NoError || !isRedirect(status) || location.isEmpty() || !network) {
+        if (reply->error() != QNetworkReply::NoError || status / 100 != 3 || !network) {
             ended = true;
             return;
         }
-        const QUrl target = request.url().resolved(location);
-        refused = refusalOf(target);
+        const QUrl location = reply->attribute(QNetworkRequest::RedirectionTargetAttribute).toUrl();
+        refused = refusalOf(status, location);
         if (!refused.isEmpty()) {
             ended = true;
             return;
         }
+        const QUrl target = request.url().resolved(location);
         ++hops;
         request.setUrl(target);
         reply->disconnect(this);
@@ -105,7 +105,13 @@ private:
         watch(network->get(request));
     }
 
-    QString refusalOf(const QUrl &target) const {
+    // Why a 3xx answer is not followed; empty if it is. A 3xx that is not followed is the request's failure: its
+    // body is no answer, and a result that was never stored would pass as posted.
+    QString refusalOf(int status, const QUrl &location) const {
+        if (!isRedirect(status)) return QString("status %1, which is not followed").arg(status);
+        // An empty address would resolve to the one just asked.
+        if (location.isEmpty()) return "a redirect with no address";
+        const QUrl target = request.url().resolved(location);
         if (follow == Follow::None) return "a redirect answered a request with a body";
         if (!isWebAddress(target.toString())) return "a redirect to an address that is not http or https";
         if (request.url().scheme() == "https" && target.scheme() == "http") return "a redirect from https to http";

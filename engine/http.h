@@ -3,7 +3,7 @@
 // The HTTP client. A request starts at once, is awaited by a routine and is aborted when it is dropped.
 // Certificates are verified, and nothing that carries a body is ever sent a second time by this layer.
 // Redirects are followed here, a few hops at most: a request with a body follows none, one with the token
-// stays on its own origin, and none goes from https to http.
+// stays on its own origin, and none goes from https to http. A 3xx answer that is not followed is a failure.
 
 #include "engine/form.h"
 #include "engine/routine.h"

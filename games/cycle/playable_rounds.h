@@ -24,9 +24,11 @@ std::vector<size_t> playableRounds(const std::vector<Round> &rounds, FaultOf fau
     return playable;
 }
 
-// Why a level of these rounds cannot be played: because none of them can. Empty if one can.
+// Why a level of these rounds cannot be played: because none of them can, or because there are none. Empty if one
+// can.
 template <std::ranges::forward_range Rounds, class FaultOf>
 QString faultOfEveryRound(const Rounds &rounds, FaultOf faultOf) {
+    if (std::ranges::empty(rounds)) return "it has no rounds";
     if (std::ranges::any_of(rounds, [&](const auto &round) { return faultOf(round).isEmpty(); })) return {};
     return "none of its rounds can be played; the first: " + faultOf(*std::ranges::begin(rounds));
 }

@@ -117,17 +117,46 @@ TEST_F(HttpLayer, ARedirectThatAnswersABodyIsThatRequestsFailure) {
     EXPECT_THAT(server.received("heath-check"), IsEmpty());
 }
 
-TEST_F(HttpLayer, AFewRedirectsAreFollowedAndAnEndlessChainFails) {
-    server.inject("one", Fault::redirect(server.address() + "/two"));
-    server.inject("two", Fault::redirect(server.address() + "/three"));
-    server.inject("three", Fault::redirect(health()));
-    const Reply followed = http.waitFor(http.get(server.address() + "/one"));
+TEST_F(HttpLayer, A3xxAnswerThatIsNotFollowedIsThatRequestsFailure) {
+    struct Unfollowed {
+        int status;
+        std::optional<QString> location; // none: no Location header
+        const char *why;
+    };
+    const Unfollowed cases[] = {
+        {302, std::nullopt, "no address"}, {302, "", "no address"},       {300, health(), "status 300"},
+        {304, health(), "status 304"},     {305, health(), "status 305"},
+    };
+    for (const Unfollowed &unfollowed : cases) {
+        SCOPED_TRACE(QString("%1, Location %2")
+                         .arg(unfollowed.status)
+                         .arg(unfollowed.location ? '"' + *unfollowed.location + '"' : "none")
+                         .toStdString());
+        const Fault fault{Fault::Kind::Answer, {unfollowed.status, {}, "text/plain", unfollowed.location}};
+        server.inject("moved", fault);
+        server.inject("result", fault);
+        const Reply got = http.waitFor(http.get(server.address() + "/moved"));
+        const Reply posted = http.waitFor(http.post(server.address() + "/result", Form().add("score", 10)));
+        for (const Reply &reply : {got, posted}) {
+            EXPECT_EQ(reply.status, unfollowed.status);
+            EXPECT_THAT(reply.error, HasText(unfollowed.why));
+        }
+    }
+    EXPECT_THAT(server.received("result"), SizeIs(std::size(cases)));
+    EXPECT_THAT(server.received("heath-check"), IsEmpty());
+}
+
+TEST_F(HttpLayer, FiveRedirectsAreFollowedAndASixthIsThatRequestsFailure) {
+    server.inject("heath-check", Fault::redirect(health()), 5);
+    const Reply followed = http.waitFor(http.get(health()));
     EXPECT_FALSE(followed.failed()) << followed.error.toStdString();
     EXPECT_EQ(followed.body, "{}");
+    EXPECT_THAT(server.received("heath-check"), SizeIs(6));
 
-    server.inject("loop", Fault::redirect(server.address() + "/loop"), practice::Server::always);
-    EXPECT_THAT(http.waitFor(http.get(server.address() + "/loop")).error, HasText("redirects"));
-    EXPECT_THAT(server.received("loop"), SizeIs(Le(6)));
+    server.startOver();
+    server.inject("heath-check", Fault::redirect(health()), 6);
+    EXPECT_THAT(http.waitFor(http.get(health())).error, HasText("more than 5 redirects"));
+    EXPECT_THAT(server.received("heath-check"), SizeIs(6));
 }
 
 TEST_F(HttpLayer, NoRedirectLeadsFromHttpsToHttp) {

@@ -111,7 +111,7 @@ void Server::serve(const Received &request, int clientPort, httplib::Response &r
     if (tampering && !isReplaced) tampering(request, answer);
     // Left unset, the status becomes 206 for a player that asks for a range.
     if (answer.status != 200) response.status = answer.status;
-    if (!answer.location.isEmpty()) response.set_header("Location", answer.location.toStdString());
+    if (answer.location) response.set_header("Location", answer.location->toStdString());
     response.set_content(answer.body.toStdString(), answer.contentType.constData());
 }
 

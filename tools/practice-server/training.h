@@ -21,7 +21,7 @@ struct Answer {
     int status = 200;
     QByteArray body;
     QByteArray contentType = "application/json";
-    QString location;
+    std::optional<QString> location; // none: no Location header; empty: an empty one
 };
 
 // The practice server's API, apart from HTTP: its accounts, its catalogue of one game, and the progress made,

@@ -3,6 +3,8 @@
 #include "games/cycle/playable_rounds.h"
 #include "shell/phrase.h"
 
+#include <span>
+
 namespace symbol_shift {
 namespace {
 
@@ -76,7 +78,7 @@ QString faultOfRound(const std::vector<APIServer::DataRoundsDP> &steps) {
 QString faultOf(const APIServer::DataLevelDP &level) {
     if (level.rounds.size() <= firstRound) return "it has no rounds to play";
     if (level.time_of_positions <= 0) return "its symbols have no time to show";
-    return faultOfEveryRound(level.rounds | std::views::drop(firstRound), faultOfRound);
+    return faultOfEveryRound(std::span(level.rounds).subspan(firstRound), faultOfRound);
 }
 
 } // namespace symbol_shift
