@@ -36,6 +36,18 @@ TEST_F(PopupWindow, TheExitPopupOpenedByKeysTakesTheFocusAndGivesItBack) {
     EXPECT_NE(sceneIndex(), game);
 }
 
+TEST_F(PopupWindow, EscapeInTheExitPopupActsAsCancel) {
+    openGame("tone-chain");
+    const int game = sceneIndex();
+    tap("btnExit");
+    ASSERT_TRUE(isShown("popUpExitGame"));
+    pressKey(Qt::Key_Escape);
+    settle();
+    EXPECT_FALSE(isShown("popUpExitGame"));
+    EXPECT_EQ(sceneIndex(), game);
+    EXPECT_TRUE(canTap("btnstart"));
+}
+
 // A ring on the first key of a picker would look like a hint to a student who taps.
 TEST_F(PopupWindow, APopupOpenedByATapTakesNoFocusWithoutAnAssistiveTool) {
     ToldEvents::stopListening();

@@ -22,6 +22,18 @@ void tabTo(QQuickWindow &window, const QString &name) {
     ASSERT_EQ(focusHolderName(window), name) << "Tab never reaches it";
 }
 
+Tabbed tabAround(QQuickWindow &window, int presses) {
+    Tabbed tabbed;
+    for (int press = 0; press < presses; ++press) {
+        QTest::keyClick(&window, Qt::Key_Tab);
+        QQuickItem *holder = focusHolder(window);
+        QAccessibleInterface *popup = holder ? enclosingPopup(*holder) : nullptr;
+        tabbed.holders << (holder ? holder->objectName() : QString());
+        tabbed.popups << (popup && popup->object() ? popup->object()->objectName() : QString());
+    }
+    return tabbed;
+}
+
 QAccessibleInterface *enclosingPopup(QQuickItem &item) {
     for (QAccessibleInterface *node = QAccessible::queryAccessibleInterface(&item); node; node = node->parent())
         if (node->role() == QAccessible::Dialog || node->role() == QAccessible::AlertMessage) return node;

@@ -12,5 +12,11 @@ QQuickItem *focusHolder(QQuickWindow &window);
 QString focusHolderName(QQuickWindow &window);
 // Presses Tab until the view of the named object has the focus, and fails the test if it never does.
 void tabTo(QQuickWindow &window, const QString &name);
+// Presses Tab as often as asked, and tells after each press which control has the focus, and in which popup.
+struct Tabbed {
+    QStringList holders;
+    QStringList popups; // "" outside any
+};
+Tabbed tabAround(QQuickWindow &window, int presses);
 // The dialog or alert that assistive tools are told holds the item, or null.
 QAccessibleInterface *enclosingPopup(QQuickItem &item);

@@ -1,5 +1,7 @@
 #include "tests/support/told_events.h"
 
+#include <functional>
+
 #include <QtGui/private/qguiapplication_p.h>
 #include <QtGui/qpa/qplatformaccessibility.h>
 #include <QtGui/qpa/qplatformintegration.h>
@@ -65,4 +67,51 @@ QStringList ToldEvents::namesOf(QAccessible::Event type) const {
     QStringList names;
     for (const Told &one : of(type)) names << one.objectName;
     return names;
+}
+
+namespace {
+
+void forEachOffered(QAccessibleInterface &node, const std::function<void(QAccessibleInterface &)> &visit) {
+    for (int index = 0; index < node.childCount(); ++index) {
+        if (QAccessibleInterface *child = node.child(index)) {
+            visit(*child);
+            forEachOffered(*child, visit);
+        }
+    }
+}
+
+} // namespace
+
+void ToldEvents::readAll(QAccessibleInterface &root) {
+    kept.clear();
+    keptSince = told.size();
+    forEachOffered(root, [this](QAccessibleInterface &node) {
+        if (QObject *object = node.object())
+            kept[object] = {
+                .object = object, .showing = !node.state().invisible, .enabled = !node.state().disabled};
+    });
+}
+
+QStringList ToldEvents::untrueOf(QAccessibleInterface &root) const {
+    std::map<const QObject *, Kept> known = kept;
+    for (std::size_t index = keptSince; index < told.size(); ++index) {
+        const Told &event = told[index];
+        const auto found = known.find(event.object.data());
+        if (!event.object || found == known.end() || found->second.object != event.object) continue;
+        if (event.type == QAccessible::ObjectShow || event.type == QAccessible::ObjectHide)
+            found->second.showing = event.type == QAccessible::ObjectShow;
+        if (event.type == QAccessible::StateChanged && event.changed.disabled)
+            found->second.enabled = !event.state.disabled;
+    }
+    QStringList untrue;
+    forEachOffered(root, [&](QAccessibleInterface &node) {
+        const auto found = known.find(node.object());
+        if (found == known.end() || !found->second.object) return;
+        const QString name = node.object()->objectName() + " '" + node.text(QAccessible::Name) + "'";
+        if (found->second.showing == node.state().invisible)
+            untrue << name + (found->second.showing ? " was told showing" : " was told not showing");
+        if (found->second.enabled == node.state().disabled)
+            untrue << name + (found->second.enabled ? " was told enabled" : " was told disabled");
+    });
+    return untrue;
 }

@@ -123,6 +123,10 @@ WindowTest::WindowTest() {
 
 WindowTest::~WindowTest() {
     shown.reset();
+    for (const ToldEvents::Told &shown : told.of(QAccessible::ObjectShow))
+        EXPECT_FALSE(shown.state.invisible) << "told showing while unseen: " << shown.objectName.toStdString();
+    for (const ToldEvents::Told &hidden : told.of(QAccessible::ObjectHide))
+        EXPECT_TRUE(hidden.state.invisible) << "told not showing while seen: " << hidden.objectName.toStdString();
     for (const ToldEvents::Told &focus : told.of(QAccessible::Focus)) {
         const bool canHold = !focus.state.invisible && !focus.state.disabled && !focus.name.isEmpty();
         EXPECT_TRUE(canHold) << "told of the focus on " << focus.role << " '" << focus.name.toStdString() << "' ("
@@ -174,6 +178,17 @@ void WindowTest::press(Button &button) {
     // Nothing is drawn between the two events, so a popup that is still easing in stays where it was found.
     QTest::mouseClick(&window(), Qt::LeftButton, {}, place);
     if (tapped.size() != 1) throw std::runtime_error("a click at its place did not reach " + name.toStdString());
+}
+
+QStringList WindowTest::offeredNames(const QString &objectsNamed) {
+    draw();
+    QStringList names;
+    if (QAccessibleInterface *root = QAccessible::queryAccessibleInterface(&window()))
+        forEachOffered(*root, [&](QAccessibleInterface &node) {
+            if (node.object() && node.object()->objectName().startsWith(objectsNamed) && !node.state().invisible)
+                names << node.text(QAccessible::Name);
+        });
+    return names;
 }
 
 void WindowTest::act(const QString &name, const QString &action) {
@@ -229,6 +244,9 @@ void WindowTest::screenshot(const QString &name) {
             compareNameWithText(node);
         });
         expectNamesTellApart(*root);
+        // Since the last screen: a tool that kept to what it was told knows what is on this one.
+        EXPECT_THAT(told.untrueOf(*root), testing::IsEmpty()) << "tools were not told of a change";
+        told.readAll(*root);
     } else
         ADD_FAILURE() << "the window is not offered to assistive tools";
     if (!isWanted) return;

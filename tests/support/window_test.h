@@ -25,6 +25,9 @@ public:
     // Checks the screen for cut-off text, small targets and views that differ from their objects, and saves it.
     void screenshot(const QString &name);
 
+    // The names that assistive tools are offered for the shown views of objects whose names start so, in their
+    // order.
+    QStringList offeredNames(const QString &objectsNamed);
     // Works an object's view as an assistive tool does, by an action that the view offers.
     void act(const QString &name, const QString &action);
 

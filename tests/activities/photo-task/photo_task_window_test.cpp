@@ -1,5 +1,6 @@
 #include "engine/toggle.h"
 #include "tests/activities/photo-task/player.h"
+#include "tests/support/keyboard_focus.h"
 #include "tests/support/window_test.h"
 
 #include <QAccessible>
@@ -35,6 +36,25 @@ TEST_F(PhotoTaskWindow, AChoiceToggledByAnAssistiveToolIsTheOneSubmitted) {
     EXPECT_TRUE(object<Toggle>("txtOption1").isOn());
     submit();
     EXPECT_THAT(server.levelForms(), ElementsAre(HasFields({{"option", "1"}})));
+}
+
+// Tab goes round the rating popup alone, and as it closes the focus is told on a control in sight, never on one of
+// its own choices.
+TEST_F(PhotoTaskWindow, ARatingIsChosenAndSubmittedByKeys) {
+    startPlaying();
+    takePhoto();
+    const Tabbed tabbed = tabAround(window(), 12);
+    EXPECT_THAT(tabbed.popups, Each(QString("popUpOption")));
+    tabTo(window(), "txtOption2");
+    pressKey(Qt::Key_Space);
+    tabTo(window(), "btnSubmit");
+    told.clear();
+    pressKey(Qt::Key_Return);
+    wait(2.1F);
+    settle();
+    EXPECT_THAT(server.levelForms(), ElementsAre(HasFields({{"option", "2"}})));
+    EXPECT_EQ(focusHolderName(window()), "btnExit");
+    EXPECT_THAT(told.namesOf(QAccessible::Focus), ElementsAre("btnExit"));
 }
 
 TEST_F(PhotoTaskWindow, Gallery) {

@@ -44,6 +44,16 @@ TEST_F(RatedMotionWindow, APostureToggledByAnAssistiveToolIsTheOneRated) {
     EXPECT_THAT(server.levelForms(), ElementsAre(HasFields({{"posture_percent", "80"}})));
 }
 
+TEST_F(RatedMotionWindow, EscapeInTheTrainersSignInActsAsCancel) {
+    begin(Exercise::Numerical);
+    tap("btnPerformance");
+    ASSERT_TRUE(isShown("popUpTrainerLogin"));
+    pressKey(Qt::Key_Escape);
+    settle();
+    EXPECT_FALSE(isShown("popUpTrainerLogin"));
+    EXPECT_TRUE(canTap("btnPerformance"));
+}
+
 TEST_F(RatedMotionWindow, Gallery) {
     openGame("rated-motion");
     screenshot("rated-motion-ready");

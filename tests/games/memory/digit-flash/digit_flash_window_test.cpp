@@ -51,6 +51,29 @@ TEST_F(DigitFlashWindow, AVerdictSubmittedByKeysIsAnAlertThatHasTheFocusUntilItG
     EXPECT_THAT(told.namesOf(QAccessible::Focus), ElementsAre("btnNext", "btnExit"));
 }
 
+// Start takes no keys once it is pressed, and the focus moves on to Stop, after it.
+TEST_F(DigitFlashWindow, StartPressedByKeysHandsTheFocusToTheControlAfterIt) {
+    openGame("digit-flash");
+    tabTo(window(), "btnstart");
+    told.clear();
+    pressKey(Qt::Key_Return);
+    settle();
+    ASSERT_FALSE(canTap("btnstart"));
+    EXPECT_EQ(focusHolderName(window()), "btnStopGame");
+    EXPECT_THAT(told.namesOf(QAccessible::Focus), ElementsAre("btnStopGame"));
+}
+
+// Exit floats above the keypad, but Tab goes round the keypad alone.
+TEST_F(DigitFlashWindow, TabGoesRoundTheKeypadAlone) {
+    startPlaying();
+    awaitSlots();
+    tap("choice1");
+    const Tabbed tabbed = tabAround(window(), 30);
+    EXPECT_THAT(tabbed.popups, Each(QString("popUpChoiceAnswer")));
+    EXPECT_THAT(tabbed.holders,
+                IsSupersetOf({QString("btnKeypadClear"), QString("btnKeypadDone"), QString("keys[0]")}));
+}
+
 TEST_F(DigitFlashWindow, Gallery) {
     options()->firstLevel = 5;
     startPlaying();

@@ -1,4 +1,5 @@
 #include "tests/games/memory/target-scroll/player.h"
+#include "tests/support/keyboard_focus.h"
 #include "tests/support/window_test.h"
 
 #include <QAccessible>
@@ -113,6 +114,43 @@ TEST_F(TargetScrollWindow, CellsAreOfferedLineByLineAfterTheGridWindsBack) {
     std::vector<int> firstLines(offered.size());
     std::iota(firstLines.begin(), firstLines.end(), 0);
     EXPECT_EQ(offered, firstLines);
+}
+
+// A found target takes no more taps, so the focus moves on to the cell after it, and Tab goes on from there.
+TEST_F(TargetScrollWindow, TheFocusGoesOnFromAFoundTargetToTheCellAfterIt) {
+    startLevel(1);
+    const int found = indexOf(1);
+    tabTo(window(), target(1));
+    pressKey(Qt::Key_Return);
+    settle();
+    ASSERT_FALSE(canTap(target(1)));
+    EXPECT_EQ(focusHolderName(window()), QString("grid[%1]").arg(found + 1));
+    pressKey(Qt::Key_Tab);
+    EXPECT_EQ(focusHolderName(window()), QString("grid[%1]").arg(found + 2));
+}
+
+TEST_F(TargetScrollWindow, TabGoesAlongTheBarInTheOrderItIsDrawnIn) {
+    options()->firstLevel = 1;
+    openGame("target-scroll");
+    tabTo(window(), "btnReplay");
+    QStringList order{focusHolderName(window())};
+    for (int tab = 0; tab < 3; ++tab) {
+        pressKey(Qt::Key_Tab);
+        order << focusHolderName(window());
+    }
+    EXPECT_THAT(order, ElementsAre("btnReplay", "btnstart", "btnStopGame", "btnExit"));
+}
+
+// A tool that met every cell before the grid scrolled is told which cells came into sight and which went.
+TEST_F(TargetScrollWindow, ToolsAreToldOfCellsThatScrollIntoSightAndOutOfIt) {
+    startLevel(12);
+    placeOf("scrollview");
+    told.readAll(*window().accessibleRoot());
+    view().scrollTo(420);
+    placeOf("scrollview");
+    EXPECT_THAT(told.untrueOf(*window().accessibleRoot()), IsEmpty());
+    EXPECT_THAT(told.namesOf(QAccessible::ObjectHide).filter("grid["), Not(IsEmpty()));
+    EXPECT_THAT(told.namesOf(QAccessible::ObjectShow).filter("grid["), Not(IsEmpty()));
 }
 
 TEST_F(TargetScrollWindow, Gallery) {

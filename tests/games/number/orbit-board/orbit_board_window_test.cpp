@@ -26,6 +26,15 @@ TEST_F(OrbitBoardWindow, ATurningCircleASessionEndAndANextCourse) {
     EXPECT_THAT(server.levelForms(), ElementsAre(HasFields({{"score", "50"}}), HasFields({{"score", "40"}})));
 }
 
+// The legend of an order is read as it is drawn: each colour after its number.
+TEST_F(OrbitBoardWindow, TheNumberedLegendIsReadWithItsNumbers) {
+    startType("F");
+    const QStringList legend = offeredNames("panelRecColor[");
+    ASSERT_THAT(legend, SizeIs(Gt(1)));
+    for (int place = 0; place < legend.size(); ++place)
+        EXPECT_TRUE(legend[place].startsWith(QString("%1, ").arg(place + 1))) << legend[place].toStdString();
+}
+
 TEST_F(OrbitBoardWindow, Gallery) {
     openType("A");
     screenshot("orbit-board-start");
