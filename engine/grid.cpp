@@ -49,14 +49,6 @@ Grid::Place Grid::placeOf(int index) const {
     return {.row = index / cells.columns, .column = index % cells.columns};
 }
 
-void Grid::tellPlaces() {
-    for (int index = 0; index < count(); ++index) {
-        const Place place = placeOf(index);
-        items[index]->setLook("row", place.row + 1);
-        items[index]->setLook("column", place.column + 1);
-    }
-}
-
 void Grid::arrange() {
     if (items.empty()) return setSize({0, 0});
 
@@ -66,6 +58,8 @@ void Grid::arrange() {
     for (int index = 0; index < count(); ++index) {
         const auto [row, column] = placeOf(index);
         items[index]->setSize(rules.cellSize);
+        items[index]->setLook("row", row + 1);
+        items[index]->setLook("column", column + 1);
         items[index]->setPosition(
             {(column - (columns - 1) / 2.0) * pitch.width(), ((rows - 1) / 2.0 - row) * pitch.height()});
         largest = std::max(largest, items[index]->scale());

@@ -18,7 +18,8 @@ struct GridLayout {
 };
 
 // Items made at run time. At the end of the frame it lays them out, takes the size that just holds them, and
-// hands them to its view. An item may clear the grid from its own tap handler.
+// hands them to its view. An item that it lays out has the looks "row" and "column", counted from 1, so that items
+// that look alike have names that tell them apart. An item may clear the grid from its own tap handler.
 class Grid : public SceneObject {
     Q_OBJECT
     Q_PROPERTY(QObjectList items READ published NOTIFY itemsChanged)
@@ -46,9 +47,6 @@ public:
         int column = 0;
     };
     Place placeOf(int index) const;
-    // Gives every item the looks "row" and "column", counted from 1, so that items that look alike have names that
-    // tell them apart.
-    void tellPlaces();
 
     QObjectList published() const { return onScreen; }
 

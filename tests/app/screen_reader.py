@@ -5,7 +5,9 @@ Run as: with-display dbus-run-session -- screen_reader.py COGTRAIN PRACTICE-SERV
 It starts the practice server and the application, finds each control by its role and name, and works the
 application through the bus alone: typing into the fields that it finds there, and pressing buttons by their
 action. A control must be where the bus says, so clicks land at the middle of its reported rectangle. In a game
-it also uses Tab and Return, and listens to the bus for the focus events that a screen reader speaks.
+it also uses Tab and Return, and listens to the bus for the focus events that a screen reader speaks. Last, it
+keeps what it first read of each cell of target-scroll's long grid, as a tool does, and locates the cells that the
+grid scrolls into sight by it.
 """
 
 import collections
@@ -182,7 +184,7 @@ class Focus:
             key(TAB)
             heard = self.awaited(since, "the next control", lambda heard: True)
             if (heard.role, heard.name) == (role, name):
-                return
+                return heard.node
         fail(f"Tab never reaches {Atspi.role_get_name(role)} {name!r}")
 
 
@@ -202,10 +204,21 @@ def exit_popup_by_keys(focus):
                   lambda heard: (heard.role, heard.name, heard.popup) == (Role.PUSH_BUTTON, "Exit", None))
 
 
+def start_by_keys(application, focus):
+    """Start takes no presses once it is pressed by keys, and the focus is heard moving on to a control that does."""
+    Role = Atspi.Role
+    start = focus.tab_to(Role.PUSH_BUTTON, "Start")
+    since = focus.mark()
+    key(RETURN)
+    heard = focus.awaited(since, "a control after Start", lambda heard: True)
+    if heard.node.path == start.path or not can_hold_focus(heard.node):
+        fail(f"the focus was not heard moving on from Start, but on {described(heard.node)}")
+    print(f"screen_reader: once Start is pressed by keys, the focus is heard on {heard.name!r}")
+
+
 def verdict_alert(application, focus):
     """A verdict that goes by itself is heard as an alert, named by its words, as it opens."""
     Role = Atspi.Role
-    press(find(application, Role.PUSH_BUTTON, "Start"))
     submit = find(application, Role.PUSH_BUTTON, "Submit")
     slots = [node for node in nodes(application)
              if node.get_role() == Role.PUSH_BUTTON and node.get_name() not in ("Submit", "Stop", "Exit")
@@ -229,13 +242,11 @@ def verdict_alert(application, focus):
     print(f"screen_reader: the verdict is heard as the alert {heard.popup_name!r}, on {heard.name!r}; it goes")
 
 
-def main():
-    cogtrain, practice_server = sys.argv[1:3]
-    # The bus is there before the application asks for it, as on a desktop with a screen reader running.
-    Atspi.get_desktop(0)
-
+def run(cogtrain, practice_server, options, visit):
+    """Starts a practice server with these options and the application behind it, and visits the application."""
     with tempfile.TemporaryDirectory() as home:  # the preferences and settings of this run alone
-        server = subprocess.Popen([practice_server, "--password", PASSWORD], stdout=subprocess.PIPE, text=True)
+        server = subprocess.Popen([practice_server, "--password", PASSWORD, *options], stdout=subprocess.PIPE,
+                                  text=True)
         application = None
         try:
             address = server.stdout.readline().strip()
@@ -245,20 +256,61 @@ def main():
             application = subprocess.Popen(
                 [cogtrain, "--api-host", address, "--video-host", address, "--video-host-zh", address],
                 env=environment)
-            found = the_application("cogtrain")
-            walk(found)
-            popups_are_heard(found)
-            print("screen_reader: sign-in, game list, course list and game are all offered by name")
+            visit(the_application("cogtrain"))
         finally:
             for process in (application, server):
                 if process is not None:
                     process.terminate()
                     process.wait(10)
 
-def walk(application):
+
+def main():
+    cogtrain, practice_server = sys.argv[1:3]
+    # The bus is there before the application asks for it, as on a desktop with a screen reader running.
+    Atspi.get_desktop(0)
+
+    def sign_in_and_play(found):
+        walk(found)
+        popups_are_heard(found)
+        print("screen_reader: sign-in, game list, course list and game are all offered by name")
+
+    run(cogtrain, practice_server, [], sign_in_and_play)
+    run(cogtrain, practice_server, ["--game", "target-scroll", "--level", "12"], scrolled_cells_are_located)
+
+
+def in_tree(node):
+    """Whether a walk down from the application comes to `node`."""
+    while node.get_role() != Atspi.Role.APPLICATION:
+        parent, index = node.get_parent(), node.get_index_in_parent()
+        if parent is None or index < 0 or parent.get_child_at_index(index).path != node.path:
+            return False
+        node = parent
+    return True
+
+
+def can_hold_focus(node):
+    """Shows, takes presses, and has a name to be spoken by."""
+    return is_showing(node) and node.get_state_set().contains(Atspi.StateType.ENABLED) and node.get_name() != ""
+
+
+def login(application):
     Role = Atspi.Role
     type_into(find(application, Role.TEXT, "Username"), "student")
     type_into(find(application, Role.TEXT, "Password"), PASSWORD)
+    click(find(application, Role.PUSH_BUTTON, "Login"))
+
+
+def walk(application):
+    Role = Atspi.Role
+    focus = Focus()
+    type_into(find(application, Role.TEXT, "Username"), "student")
+    since = focus.mark()
+    type_into(find(application, Role.TEXT, "Password"), PASSWORD)
+    heard = focus.awaited(since, "the password field", lambda heard: heard.name != "Username")
+    if (heard.role, heard.name) != (Role.TEXT, "Password") or not in_tree(heard.node):
+        fail(f"the focus on the password field is heard on {heard.role.value_nick} {heard.name!r}, "
+             f"{'in' if in_tree(heard.node) else 'outside'} the tree")
+    print(f"screen_reader: the password field is heard as {heard.role.value_nick} {heard.name!r}")
     click(find(application, Role.PUSH_BUTTON, "Login"))
 
     press(find(application, Role.PUSH_BUTTON, "Tone Chain"))
@@ -283,7 +335,49 @@ def popups_are_heard(application):
     press(find(application, Atspi.Role.PUSH_BUTTON, "Elementary"))
     find(application, Atspi.Role.PUSH_BUTTON, "Start")  # keys go to the game only once it is on screen
     exit_popup_by_keys(focus)
+    start_by_keys(application, focus)
     verdict_alert(application, focus)
+
+
+def scrolled_cells_are_located(application):
+    """A tool that met the cells of a long grid as it opened, some of them out of sight, locates each cell that comes
+    into sight as the grid scrolls by what it was told then: where it is, as it is for every item, and that it shows,
+    from the events of the bus."""
+    Role = Atspi.Role
+    login(application)
+    press(find(application, Role.PUSH_BUTTON, "Target Scroll"))
+    press(find(application, Role.PUSH_BUTTON, "Elementary"))
+    start = find(application, Role.PUSH_BUTTON, "Start")
+    kept = {}  # what was first read of each cell, by its path: its interfaces
+    for node in nodes(application):
+        if node.get_role() == Role.PUSH_BUTTON and ", Row " in node.get_name():
+            kept.setdefault(node.path, node.get_interfaces())
+    press(start)
+    instruction = next(node.get_name() for node in nodes(application) if node.get_name().startswith("Tap every "))
+    letter = instruction[len("Tap every "):].split(".")[0]
+    first_in_sight = lambda: next(node.path for node in nodes(application)
+                                  if ", Row " in node.get_name() and is_showing(node))
+    top = first_in_sight()
+    deadline = time.monotonic() + WAIT
+    while first_in_sight() == top:
+        if time.monotonic() > deadline:
+            fail("the grid never scrolled")
+        targets = [node for node in nodes(application) if node.get_name().startswith(letter + ", Row ")
+                   and can_hold_focus(node)]
+        if targets:
+            press(targets[0])
+        time.sleep(0.5)
+    time.sleep(1)  # the grid moves into place
+    located = 0
+    for node in nodes(application):
+        if node.path not in kept or not is_showing(node):
+            continue
+        if "Component" not in kept[node.path]:
+            fail(f"{node.get_name()!r} came into sight, but the tool was not told where it can be")
+        located += 1
+    if located == 0:
+        fail("no cell that was met before the grid scrolled is in sight")
+    print(f"screen_reader: {located} cells of target-scroll in sight after a scroll are located by what was kept")
 
 
 if __name__ == "__main__":

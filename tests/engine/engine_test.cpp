@@ -79,6 +79,14 @@ TEST_F(EngineLayer, AGridCentresItsItemsAndOneMayClearIt) {
     frame();
     EXPECT_EQ(grid.size(), QSizeF(22, 24));
     EXPECT_EQ(grid.at(2).position(), QPointF(-6, -7));
+    // Each item tells where it stands, also once the layout changes.
+    const auto placeOf = [](const Button &item) { return std::pair(item.look()["row"], item.look()["column"]); };
+    EXPECT_EQ(placeOf(grid.at(2)), std::pair(QVariant(2), QVariant(1)));
+    grid.setLayout({.constraint = GridLayout::Constraint::Rows, .count = 1, .cellSize = {10, 10}});
+    frame();
+    EXPECT_EQ(placeOf(grid.at(2)), std::pair(QVariant(1), QVariant(3)));
+    grid.setLayout({.count = 2, .cellSize = {10, 10}, .spacing = {2, 4}});
+    frame();
 
     for (const char *item : {"grid[0]", "grid[0]", "grid[1]"}) tap(item);
     EXPECT_THAT(changes, ElementsAre("a1", "a0", "b1"));

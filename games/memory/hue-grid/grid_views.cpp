@@ -36,7 +36,6 @@ void ESGrild::Reset(const APIServer::DataLevelES &level, const APIServer::DataRo
             cell.onTap([this, key = Cell{data.x, data.y}, &cell] { actionAnswer(key, cell); });
         }
     }
-    grildView.tellPlaces();
 }
 
 void ESGrild::update(float dt) {

@@ -39,7 +39,6 @@ void Page::showGrid(const APIServer::DataLevelCC &level, int rdBg) {
             if (isTarget(level, data)) cell.onTap([this, number = data.number, &cell] { onTarget(number, cell); });
         }
     }
-    grid.tellPlaces();
 }
 
 void Page::fitView() {

@@ -73,7 +73,6 @@ void BoardView::layOutCircle(const Round &round) {
 void BoardView::layOutGrid(const Round &round) {
     fillBoard(grid, round);
     grid.setLayout(round.board().size() <= mostInRoomyGrid ? roomyGrid : tightGrid);
-    grid.tellPlaces();
 }
 
 void BoardView::fillBoard(Grid &layout, const Round &round) {
