@@ -38,7 +38,7 @@ QSet<DrawnItem *> &liveItems() {
 class DrawnItem : public QAccessibleQuickItem {
 public:
     explicit DrawnItem(QQuickItem *item) : QAccessibleQuickItem(item) {
-        const QAccessible::State now = state();
+        const QAccessible::State now = drawnState();
         toldShowing = !now.invisible;
         toldDisabled = now.disabled;
         liveItems().insert(this);
@@ -56,17 +56,7 @@ public:
         return drawn.translated(shown->window()->mapToGlobal(QPoint(0, 0))).toAlignedRect();
     }
 
-    // A disabled item, or one inside a disabled item, takes no presses and no focus. Nothing is drawn of an item
-    // that its holders cut away entirely, so it is not showing.
-    QAccessible::State state() const override {
-        QAccessible::State state = QAccessibleQuickItem::state();
-        if (rect().isEmpty()) state.invisible = true;
-        if (!item()->isEnabled()) {
-            state.disabled = !isDisplayOnly(role());
-            state.focusable = false;
-        }
-        return state;
-    }
+    QAccessible::State state() const override { return drawnState(); }
 
     // Qt lists the actions of the role and then those that the item handles, so that a button listed Press twice
     // and a choice listed Toggle, which nothing handled. Only the actions that the item handles are offered, each
@@ -122,6 +112,18 @@ public:
     }
 
 private:
+    // A disabled item, or one inside a disabled item, takes no presses and no focus. Nothing is drawn of an item
+    // that its holders cut away entirely, so it is not showing.
+    QAccessible::State drawnState() const {
+        QAccessible::State state = QAccessibleQuickItem::state();
+        if (drawnRect(*item()).isEmpty()) state.invisible = true;
+        if (!item()->isEnabled()) {
+            state.disabled = !isDisplayOnly(QAccessibleQuickItem::role());
+            state.focusable = false;
+        }
+        return state;
+    }
+
     static void tell(QAccessibleEvent &event) {
         isTelling = true;
         QAccessible::updateAccessibility(&event);

@@ -125,6 +125,7 @@ TEST_F(TargetScrollWindow, TheFocusGoesOnFromAFoundTargetToTheCellAfterIt) {
     settle();
     ASSERT_FALSE(canTap(target(1)));
     EXPECT_EQ(focusHolderName(window()), QString("grid[%1]").arg(found + 1));
+    screenshot("target-scroll-focus-after-a-find");
     pressKey(Qt::Key_Tab);
     EXPECT_EQ(focusHolderName(window()), QString("grid[%1]").arg(found + 2));
 }
