@@ -42,8 +42,15 @@ public:
         toldShowing = !now.invisible;
         toldDisabled = now.disabled;
         liveItems().insert(this);
+        // A popup that eases in or a picture that shrinks away is told as it goes: its animation moves on after
+        // the frame's changes have been told.
+        for (const auto changed : {&QQuickItem::opacityChanged, &QQuickItem::scaleChanged})
+            watching << QObject::connect(item, changed, item, [this] { tellChanges(); });
     }
-    ~DrawnItem() override { liveItems().remove(this); }
+    ~DrawnItem() override {
+        for (const QMetaObject::Connection &watched : std::as_const(watching)) QObject::disconnect(watched);
+        liveItems().remove(this);
+    }
     DrawnItem(const DrawnItem &) = delete;
     DrawnItem &operator=(const DrawnItem &) = delete;
 
@@ -151,6 +158,7 @@ private:
         return sorted;
     }
 
+    QList<QMetaObject::Connection> watching;
     bool toldShowing = false;
     bool toldDisabled = false;
     mutable quint64 sortedInFrame = ~quint64(0);

@@ -109,29 +109,35 @@ QQuickItem *KeyboardFocus::scope() const {
     return popup ? popup : watched->contentItem();
 }
 
-QList<QQuickItem *> KeyboardFocus::controlsIn(QQuickItem *scope) const {
+namespace {
+
+std::vector<Placed> placedControlsIn(QQuickItem *scope) {
     std::vector<Placed> placed;
     forEachShownItem(scope, [&placed](QQuickItem *item) {
         if (item->activeFocusOnTab() && canHoldFocus(*item)) placed.push_back({drawnRect(*item), item});
     });
+    return placed;
+}
+
+} // namespace
+
+QList<QQuickItem *> KeyboardFocus::controlsIn(QQuickItem *scope) const {
+    std::vector<Placed> placed = placedControlsIn(scope);
     sortInReadingOrder(placed);
     QList<QQuickItem *> controls;
     for (const Placed &one : placed) controls << one.item;
     return controls;
 }
 
+// The place is put in among the controls; its neighbour in reading order is one of them.
 QQuickItem *KeyboardFocus::nextTo(const QRectF &place, QQuickItem *scope, Direction direction) const {
-    std::vector<Placed> placed;
-    forEachShownItem(scope, [&placed](QQuickItem *item) {
-        if (item->activeFocusOnTab() && canHoldFocus(*item)) placed.push_back({drawnRect(*item), item});
-    });
+    std::vector<Placed> placed = placedControlsIn(scope);
     if (placed.empty()) return nullptr;
     placed.push_back({place, nullptr});
     sortInReadingOrder(placed);
-    const auto mark = std::ranges::find(placed, nullptr, &Placed::item);
     const auto size = std::ssize(placed);
-    const auto index = mark - placed.begin() + (direction == Direction::Forward ? 1 : -1);
-    return placed[(index + size) % size].item ?: placed[(index + 2 * size - 1) % size].item;
+    const auto mark = std::ranges::find(placed, nullptr, &Placed::item) - placed.begin();
+    return placed[(mark + (direction == Direction::Forward ? 1 : size - 1)) % size].item;
 }
 
 void KeyboardFocus::move(Direction direction) {
