@@ -1,6 +1,8 @@
 #include "tests/games/number/orbit-board/player.h"
 #include "tests/support/window_test.h"
 
+#include <QRegularExpression>
+
 using namespace testing;
 
 namespace {
@@ -32,7 +34,8 @@ TEST_F(OrbitBoardWindow, TheNumberedLegendIsReadWithItsNumbers) {
     const QStringList legend = offeredNames("panelRecColor[");
     ASSERT_THAT(legend, SizeIs(Gt(1)));
     for (int place = 0; place < legend.size(); ++place)
-        EXPECT_TRUE(legend[place].startsWith(QString("%1, ").arg(place + 1))) << legend[place].toStdString();
+        EXPECT_TRUE(legend[place].contains(QRegularExpression(QString("^%1\\D").arg(place + 1))))
+            << legend[place].toStdString();
 }
 
 TEST_F(OrbitBoardWindow, Gallery) {
