@@ -130,6 +130,20 @@ TEST_F(TargetScrollWindow, TheFocusGoesOnFromAFoundTargetToTheCellAfterIt) {
     EXPECT_EQ(focusHolderName(window()), QString("grid[%1]").arg(found + 2));
 }
 
+// A cell with the focus that scrolls out of sight hands it to the first cell in sight.
+TEST_F(TargetScrollWindow, TheFocusLeavesACellThatScrollsOutOfSight) {
+    startLevel(12);
+    tabTo(window(), "grid[0]");
+    told.clear();
+    view().scrollTo(420);
+    placeOf("scrollview");
+    const QString holder = focusHolderName(window());
+    ASSERT_TRUE(holder.startsWith("grid[")) << holder.toStdString();
+    EXPECT_GT(holder.sliced(5).chopped(1).toInt(), 0);
+    EXPECT_FALSE(QAccessible::queryAccessibleInterface(focusHolder(window()))->state().invisible);
+    EXPECT_THAT(told.namesOf(QAccessible::Focus), ElementsAre(holder));
+}
+
 TEST_F(TargetScrollWindow, TabGoesAlongTheBarInTheOrderItIsDrawnIn) {
     options()->firstLevel = 1;
     openGame("target-scroll");
