@@ -22,6 +22,7 @@ public:
                          [this](const QVideoFrame &frame) { receive(frame); });
         QObject::connect(&player, &QMediaPlayer::errorOccurred, &watchdog, [this] { fail(player.errorString()); });
         QObject::connect(&player, &QMediaPlayer::mediaStatusChanged, &watchdog, [this](auto reached) {
+            if (reached == QMediaPlayer::LoadedMedia) settle();
             if (reached == QMediaPlayer::EndOfMedia) reachEnd();
         });
         // A server that never answers makes the player neither play nor fail.
@@ -31,18 +32,20 @@ public:
         player.setVideoSink(&sink);
         if (!QMediaDevices::defaultAudioOutput().isNull()) player.setAudioOutput(&loudspeaker.emplace());
         player.setSource(QUrl(address));
+        // Paused, the player shows the first frame as soon as it is ready; stopped, it would show none.
+        player.pause();
     }
 
     void play() override {
         if (isOver() || std::exchange(isRunning, true)) return;
         watchdog.start(30s);
-        player.play();
+        if (isSettled) player.play();
     }
 
     void pause() override {
         if (isOver() || !std::exchange(isRunning, false)) return;
         watchdog.stop();
-        player.pause();
+        if (isSettled) player.pause();
     }
 
     void setLooping(bool on) override { player.setLoops(on ? QMediaPlayer::Infinite : QMediaPlayer::Once); }
@@ -60,6 +63,15 @@ private:
         if (isRunning) watchdog.start();
     }
 
+    // GStreamer 1.22 loses a pipeline that is told to play while it prepares its first frame and then to pause
+    // in the moment between its having that frame and going on to play on a thread of its own: it stays paused
+    // and takes every later play for one already under way. So the player is told to play only once the first
+    // frame is ready, and the pipeline then goes to playing at once, on this thread.
+    void settle() {
+        if (std::exchange(isSettled, true) || isOver() || !isRunning) return;
+        player.play();
+    }
+
     void reachEnd() {
         if (current == Status::Loading) return fail("it holds no picture");
         if (current == Status::Showing && player.loops() == QMediaPlayer::Once) current = Status::Ended;
@@ -73,6 +85,7 @@ private:
 
     Status current = Status::Loading;
     bool isRunning = false;
+    bool isSettled = false; // the first frame is ready: see settle()
     QVideoSink sink;
     std::optional<QAudioOutput> loudspeaker;
     QMediaPlayer player;
